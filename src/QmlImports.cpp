@@ -1,0 +1,4 @@
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Solvane_CorePlugin)
+Q_IMPORT_QML_PLUGIN(SolvanePlugin)

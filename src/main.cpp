@@ -1,0 +1,6 @@
+#include "Solvane.h"
+
+int main(int argc, char *argv[])
+{
+    return Solvane::run(argc, argv);
+}

@@ -1,0 +1,200 @@
+#include "service/GatewayService.h"
+
+#include "AppConfig.h"
+
+#include <QStringList>
+
+void GatewayService::addAccountParams(QVariantMap &params)
+{
+    AppConfig *c = AppConfig::i();
+    params.insert(QStringLiteral("sob.sob_code"), c->sob_code());
+    params.insert(QStringLiteral("sob.password"), c->password());
+    if (!c->hotel_id().isEmpty())
+        params.insert(QStringLiteral("sob.hotel_id"), c->hotel_id());
+    if (!c->hotelgroup_id().isEmpty())
+        params.insert(QStringLiteral("sob.hotelgroup_id"), c->hotelgroup_id());
+    params.insert(QStringLiteral("locale"), c->locale());
+}
+
+void GatewayService::doRemote(QVariantMap params, const QString &method, GatewayResult onResult,
+                              GatewayFault onFault)
+{
+    addAccountParams(params);
+    JsonService::doJson(AppConfig::i()->host() + QStringLiteral("/gateway"), params, method,
+                        std::move(onResult), std::move(onFault));
+}
+
+const QStringList &GatewayService::methodNames()
+{
+    static const QStringList names{
+        QStringLiteral("card_login"),
+        QStringLiteral("register_card"),
+        QStringLiteral("modify_card_profile"),
+        QStringLiteral("reset_card_password"),
+        QStringLiteral("search_hotel_rates"),
+        QStringLiteral("get_sub_hotel_list"),
+        QStringLiteral("get_promotion_rate_types"),
+        QStringLiteral("create_order"),
+        QStringLiteral("create_crs_order"),
+        QStringLiteral("get_order_detail"),
+        QStringLiteral("get_crs_order_detail"),
+        QStringLiteral("cancel_order"),
+        QStringLiteral("cancel_crs_order"),
+        QStringLiteral("get_card_orders"),
+        QStringLiteral("list_card_check_records"),
+        QStringLiteral("list_card_score_logs"),
+        QStringLiteral("list_gifts"),
+        QStringLiteral("get_card_vouchers"),
+        QStringLiteral("list_gift_applications"),
+        QStringLiteral("list_news"),
+        QStringLiteral("get_news_detail"),
+        QStringLiteral("list_hotel_photos"),
+        QStringLiteral("get_hotel_reviews"),
+        QStringLiteral("add_review"),
+        QStringLiteral("add_question"),
+        QStringLiteral("apply_gift"),
+        QStringLiteral("cancel_gift_application"),
+        QStringLiteral("sell_voucher")
+    };
+    return names;
+}
+
+void GatewayService::cardLogin(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("card_login"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::registerCard(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("register_card"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::modifyCardProfile(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("modify_card_profile"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::resetCardPassword(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("reset_card_password"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::searchHotelRates(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("search_hotel_rates"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::getSubHotelList(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("get_sub_hotel_list"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::getPromotionRateTypes(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("get_promotion_rate_types"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::createOrder(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("create_order"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::createCrsOrder(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("create_crs_order"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::getOrderDetail(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("get_order_detail"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::getCrsOrderDetail(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("get_crs_order_detail"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::cancelOrder(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("cancel_order"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::cancelCrsOrder(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("cancel_crs_order"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::getCardOrders(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("get_card_orders"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::getCardCheckRecords(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("list_card_check_records"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::getCardScoreLogs(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("list_card_score_logs"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::getGifts(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("list_gifts"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::getCardVouchers(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("get_card_vouchers"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::getGiftApplications(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("list_gift_applications"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::getNewsList(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("list_news"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::getNewsDetail(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("get_news_detail"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::getHotelPhotos(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("list_hotel_photos"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::getHotelReviews(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("get_hotel_reviews"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::addReview(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("add_review"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::addQuestion(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("add_question"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::applyGift(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("apply_gift"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::cancelGiftApplication(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("cancel_gift_application"), std::move(onResult), std::move(onFault));
+}
+
+void GatewayService::sellVoucher(QVariantMap params, GatewayResult onResult, GatewayFault onFault)
+{
+    doRemote(std::move(params), QStringLiteral("sell_voucher"), std::move(onResult), std::move(onFault));
+}

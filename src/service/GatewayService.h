@@ -1,0 +1,50 @@
+#pragma once
+
+#include "service/JsonService.h"
+
+#include <QString>
+#include <QVariantMap>
+
+// One wrapper per gateway method. Each adds the account parameters and the
+// locale to the caller's map and sends the request (see JsonService).
+class GatewayService
+{
+public:
+    static void cardLogin(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void registerCard(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void modifyCardProfile(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void resetCardPassword(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void searchHotelRates(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void getSubHotelList(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void getPromotionRateTypes(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void createOrder(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void createCrsOrder(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void getOrderDetail(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void getCrsOrderDetail(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void cancelOrder(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void cancelCrsOrder(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void getCardOrders(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void getCardCheckRecords(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void getCardScoreLogs(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void getGifts(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void getCardVouchers(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void getGiftApplications(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void getNewsList(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void getNewsDetail(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void getHotelPhotos(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void getHotelReviews(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void addReview(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void addQuestion(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void applyGift(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void cancelGiftApplication(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+    static void sellVoucher(QVariantMap params, GatewayResult onResult = {}, GatewayFault onFault = {});
+
+    static void doRemote(QVariantMap params, const QString &method, GatewayResult onResult,
+                         GatewayFault onFault);
+
+    // The account parameters and the locale, as doRemote puts them into a map.
+    static void addAccountParams(QVariantMap &params);
+
+    // The names of the twenty-eight methods, in the order of the wrappers.
+    static const QStringList &methodNames();
+};
