@@ -1,0 +1,9 @@
+#include "ViewControl.h"
+
+void ViewControl::back(const QVariant &)
+{
+}
+
+void ViewControl::popToFirst()
+{
+}
