@@ -4,7 +4,7 @@
 #include "views/booking/CalendarBox.h"
 
 namespace {
-std::function<QDateTime()> &clock()
+std::function<QDateTime()> &pickerClock()
 {
     static std::function<QDateTime()> c;
     return c;
@@ -37,12 +37,12 @@ QDate WinChooseDate::monthAfter(const QDate &today, int i)
 
 QDateTime WinChooseDate::now()
 {
-    return clock() ? clock()() : QDateTime::currentDateTime();
+    return pickerClock() ? pickerClock()() : QDateTime::currentDateTime();
 }
 
 void WinChooseDate::setClock(std::function<QDateTime()> c)
 {
-    clock() = std::move(c);
+    pickerClock() = std::move(c);
 }
 
 void WinChooseDate::init()

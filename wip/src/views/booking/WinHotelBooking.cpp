@@ -16,8 +16,7 @@
 
 WinHotelBooking::WinHotelBooking(QQuickItem *parent) : QQuickItem(parent)
 {
-    connect(ModelLocator::i()->hotelBrands(), &RecordList::countChanged, this,
-            &WinHotelBooking::hotelBrandVisibleChanged);
+    connect(ModelLocator::i(), &ModelLocator::hotelBrandsChanged, this, &WinHotelBooking::hotelBrandVisibleChanged);
 }
 
 void WinHotelBooking::setScreenData(const QVariant &d)
@@ -40,7 +39,7 @@ QString WinHotelBooking::promotionName() const
 
 bool WinHotelBooking::hotelBrandVisible() const
 {
-    return ModelLocator::i()->hotelBrands()->count() >= 2;
+    return ModelLocator::i()->hotelBrands().size() >= 2;
 }
 
 void WinHotelBooking::creationCompleteHandler()

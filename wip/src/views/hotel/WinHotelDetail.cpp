@@ -80,7 +80,7 @@ void WinHotelDetail::init()
     m_selectedIndex = 0;
     emit selectedIndexChanged();
     if (Hotel *h = hotel())
-        ModelLocator::i()->set_currentHotelId(h->hotel_id());
+        ModelLocator::i()->setCurrentHotelId(h->hotel_id());
     refreshDisplay();
 }
 
