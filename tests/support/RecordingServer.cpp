@@ -11,7 +11,15 @@ RecordingServer::RecordingServer(QObject *parent) : QObject(parent)
     connect(&m_server, &QTcpServer::newConnection, this, &RecordingServer::onConnection);
 }
 
-RecordingServer::~RecordingServer() = default;
+RecordingServer::~RecordingServer()
+{
+    // Sockets are children of the listening server, which outlives the buffers.
+    const auto sockets = m_server.findChildren<QTcpSocket *>();
+    for (QTcpSocket *s : sockets) {
+        disconnect(s, nullptr, this, nullptr);
+        delete s;
+    }
+}
 
 bool RecordingServer::start()
 {
