@@ -101,7 +101,8 @@ private slots:
         const QImage shot = view.grabWindow();
         QVERIFY(!shot.isNull());
         save(shot, QStringLiteral("gallery.png"));
-        const qreal dpr = shot.devicePixelRatio();
+        // The grab is in device pixels; the scene in device-independent ones.
+        const qreal dpr = view.devicePixelRatio();
         for (const char *family : {"familyComponents", "familyButtons", "familyTabs", "familyContainers"}) {
             auto *item = findItem(view.rootObject(), QLatin1String(family));
             QVERIFY(item);
