@@ -169,11 +169,11 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
     ViewControl::i()->setNavigator(stack);
 
     // 6: the screen, in design units; iOS reports itself for phones and tablets alike.
-    config->set_width(app->width());
-    config->set_height(app->height());
+    config->set_width(m_window->width());
+    config->set_height(m_window->height());
     config->set_isIOS(QSysInfo::productType() == QLatin1String("ios")
                       || QSysInfo::prettyProductName().contains(QLatin1String("iPhone")));
-    m_splashSource = splashFor(qRound(app->height() * m_window->devicePixelRatio()));
+    m_splashSource = splashFor(qRound(m_window->height() * m_window->devicePixelRatio()));
     emit splashSourceChanged();
 
     // 7: the first screen.
@@ -204,12 +204,14 @@ int Solvane::run(int argc, char *argv[])
     // Layouts are written in 160-dpi units: Qt's device-independent pixels, scaled
     // by the exact density ratio.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    QGuiApplication app(argc, argv);
+    std::optional<QGuiApplication> app;
+    if (!QCoreApplication::instance())
+        app.emplace(argc, argv);
     QQmlApplicationEngine engine;
     QString error;
     if (!Solvane::i()->startUp(&engine, &error)) {
         std::fprintf(stderr, "solvane: start-up stopped: %s\n", qPrintable(error));
         return 2;
     }
-    return app.exec();
+    return QCoreApplication::exec();
 }
