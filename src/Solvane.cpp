@@ -1,7 +1,6 @@
 #include "Solvane.h"
 
 #include "AppConfig.h"
-#include "SolvaneRecords.h"
 #include "ViewControl.h"
 #include "service/JsonService.h"
 #include "views/components/Dialog.h"
@@ -19,9 +18,7 @@
 #include <cstdio>
 #include <optional>
 
-#if SOLVANE_HAS_RECORDS
 #include "ModelLocator.h"
-#endif
 
 namespace {
 std::optional<QStringList> g_languages;
@@ -143,9 +140,7 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
     JsonService::setAlertHandler([](const QString &message) { Dialog::alert(message); });
 
     // 4: the app state; its construction loads the hotel list and signs in a saved member.
-#if SOLVANE_HAS_RECORDS
-    ModelLocator::i()->set_user(nullptr);
-#endif
+    ModelLocator::i()->setUser(nullptr);
 
     applyStylesheet();
     engine->addImportPath(QStringLiteral("qrc:/"));

@@ -1,7 +1,6 @@
 #include "views/GroupHome3View.h"
 
 #include "AppConfig.h"
-#include "SolvaneRecords.h"
 #include "ViewControl.h"
 #include "model/RecordList.h"
 #include "util/Callback.h"
@@ -9,14 +8,12 @@
 
 #include <QPointer>
 
-#if SOLVANE_HAS_RECORDS
 #include "ModelLocator.h"
 #include "ServiceControl.h"
 #include "model/HotelSearchResult.h"
 #include "model/SearchCondition.h"
 #include "service/BookingManager.h"
 #include "util/CloneUtil.h"
-#endif
 
 static QVariantMap tab(const char *id, const char *name)
 {
@@ -32,10 +29,8 @@ void GroupHome3View::init()
     m_homeBar = {tab("booking", "酒店查询"), tab("branch", "分店列表")};
     m_homeBarIndex = 0;
     emit barsChanged();
-#if SOLVANE_HAS_RECORDS
     m_sc = ModelLocator::i()->condition();
     emit scChanged();
-#endif
 }
 
 void GroupHome3View::homeBarChange(int index)
@@ -80,35 +75,27 @@ void GroupHome3View::changeCity()
 
 void GroupHome3View::setStartDate()
 {
-#if SOLVANE_HAS_RECORDS
-    ServiceControl::i()->set_settingStartDate(true);
-#endif
+    ServiceControl::i()->setSettingStartDate(true);
     ViewControl::i()->push(WIN_CHOOSE_DATE);
 }
 
 void GroupHome3View::setEndDate()
 {
-#if SOLVANE_HAS_RECORDS
-    ServiceControl::i()->set_settingStartDate(false);
-#endif
+    ServiceControl::i()->setSettingStartDate(false);
     ViewControl::i()->push(WIN_CHOOSE_DATE);
 }
 
 void GroupHome3View::reduce()
 {
-#if SOLVANE_HAS_RECORDS
     SearchCondition *c = ModelLocator::i()->condition();
     if (c->room_quantity() > 1)
         c->set_room_quantity(c->room_quantity() - 1);
-#endif
 }
 
 void GroupHome3View::increase()
 {
-#if SOLVANE_HAS_RECORDS
     SearchCondition *c = ModelLocator::i()->condition();
     c->set_room_quantity(c->room_quantity() + 1);
-#endif
 }
 
 void GroupHome3View::search()
@@ -117,21 +104,15 @@ void GroupHome3View::search()
         return;
     m_searchEnabled = false;
     emit searchEnabledChanged();
-#if SOLVANE_HAS_RECORDS
     BookingManager::searchHotelRates(guarded(this, [this](const QVariant &answer) { hotelSearchSuccess(answer); }));
-#endif
 }
 
 void GroupHome3View::hotelSearchSuccess(const QVariant &answer)
 {
     auto *list = new RecordList;
-#if SOLVANE_HAS_RECORDS
     const QVariantList rows = answer.toMap().value(QStringLiteral("room_avail_records")).toList();
     for (const QVariant &row : rows)
         list->append(CloneUtil::convertObject<HotelSearchResult>(row.toMap()));
-#else
-    Q_UNUSED(answer)
-#endif
     // Also when empty: the result list says so itself.
     ViewControl::i()->push(WIN_HOTEL_SEARCH_RESULT, QVariant::fromValue<QObject *>(list));
 }

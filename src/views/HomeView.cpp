@@ -1,7 +1,6 @@
 #include "views/HomeView.h"
 
 #include "AppConfig.h"
-#include "SolvaneRecords.h"
 #include "ViewControl.h"
 #include "views/components/Dialog.h"
 #include "views/components/LoadingPanel.h"
@@ -11,11 +10,9 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#if SOLVANE_HAS_RECORDS
 #include "ModelLocator.h"
 #include "ServiceControl.h"
 #include "model/SearchCondition.h"
-#endif
 
 namespace {
 HomeView::SourceFactory g_sourceFactory;
@@ -95,18 +92,14 @@ void HomeView::runInitSteps(std::initializer_list<int> steps)
 
 void HomeView::addHandler()
 {
-#if SOLVANE_HAS_RECORDS
     ServiceControl::i()->clearGlobalCache();
-#endif
 }
 
 void HomeView::hotelBooking()
 {
-#if SOLVANE_HAS_RECORDS
     SearchCondition *sc = ModelLocator::i()->condition();
     sc->set_latitude(0);
     sc->set_longitude(0);
-#endif
     ViewControl::i()->showSearchForm();
 }
 
@@ -262,11 +255,9 @@ void HomeView::onGpsUpdate(const QGeoPositionInfo &update)
         m_locateGps = true;
         AppConfig::i()->set_latitude(lat);
         AppConfig::i()->set_longitude(lng);
-#if SOLVANE_HAS_RECORDS
         SearchCondition *sc = ModelLocator::i()->condition();
         sc->set_latitude(lat);
         sc->set_longitude(lng);
-#endif
         emit nearByChanged();
         ViewControl::i()->push(ViewControl::WIN_HOTEL_BOOKING);
         return;
