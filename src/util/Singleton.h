@@ -54,5 +54,6 @@ public:
     }
 
 protected:
-    Singleton() { registerInstance(typeid(T), static_cast<T *>(this)); }
+    // Entered as a QObject: the object is not a T yet, so no downcast here.
+    Singleton() { registerInstance(typeid(T), this); }
 };
