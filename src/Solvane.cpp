@@ -1,23 +1,215 @@
 #include "Solvane.h"
 
 #include "AppConfig.h"
+#include "SolvaneRecords.h"
+#include "ViewControl.h"
+#include "service/JsonService.h"
+#include "views/components/Dialog.h"
 
+#include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSysInfo>
+#include <QTimer>
 #include <cstdio>
+#include <optional>
+
+#if SOLVANE_HAS_RECORDS
+#include "ModelLocator.h"
+#endif
+
+namespace {
+std::optional<QStringList> g_languages;
+int g_splashMs = Solvane::defaultSplashMs;
+
+struct HomeStyle {
+    const char *style;
+    const char *screen;
+};
+// Exact, case-sensitive; anything else opens the fallback home.
+constexpr HomeStyle homeStyles[] = {
+    {"crs_h1", "CrsSingleHome1View"}, {"crs_g1", "CrsGroupHome1View"}, {"g2", "GroupHome2View"},
+    {"g3", "GroupHome3View"},         {"fenwa", "FenwaHomeView"},      {"zel", "ZELHomeView"},
+    {"tovu9", "Tovu9HomeView"},       {"nolvek", "NolvekHomeView"},    {"tiskel", "TiskelHomeView"},
+    {"kalvo", "KalvoHomeView"},       {"merrin", "MerrinHomeView"},    {"dostra", "DostraView"},
+};
+constexpr const char *fallbackHome = "GroupHome1View";
+} // namespace
+
+Solvane::Solvane()
+{
+    m_clock.start();
+}
+
+void Solvane::setUiLanguages(const QStringList &languages)
+{
+    g_languages = languages;
+}
+
+QStringList Solvane::uiLanguages()
+{
+    return g_languages ? *g_languages : QLocale::system().uiLanguages();
+}
+
+void Solvane::setSplashMinimumMs(int ms)
+{
+    g_splashMs = ms;
+}
+
+int Solvane::splashMinimumMs()
+{
+    return g_splashMs;
+}
+
+QString Solvane::chooseLocale(const QStringList &languages)
+{
+    for (const QString &l : languages)
+        if (l.startsWith(QLatin1String("zh")))
+            return QStringLiteral("zh_CN");
+    return QStringLiteral("en");
+}
+
+QString Solvane::homeScreenName(const QString &homeStyle)
+{
+    for (const HomeStyle &h : homeStyles)
+        if (homeStyle == QLatin1String(h.style))
+            return QString::fromLatin1(h.screen);
+    return QString::fromLatin1(fallbackHome);
+}
+
+QUrl Solvane::homeScreenUrl(const QString &homeStyle)
+{
+    const QString name = homeScreenName(homeStyle);
+    const QString path = QStringLiteral(":/Solvane/views/%1.qml").arg(name);
+    if (!QFile::exists(path))
+        return QUrl(QStringLiteral("qrc:/Solvane/views/%1.qml").arg(QLatin1String(fallbackHome)));
+    return QUrl(QLatin1String("qrc") + path);
+}
+
+QUrl Solvane::splashFor(int pixelHeight)
+{
+    // Two sources are made for the 960- and 1136-pixel screens; the third serves the rest.
+    if (pixelHeight == 960)
+        return QUrl(QStringLiteral("qrc:/vendor/splash_960.jpg"));
+    if (pixelHeight == 1136)
+        return QUrl(QStringLiteral("qrc:/vendor/splash_1136.jpg"));
+    return QUrl(QStringLiteral("qrc:/vendor/splash.jpg"));
+}
+
+void Solvane::applyStylesheet()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QString family;
+    for (const char *f : {":/assets/fonts/Roboto-Regular.ttf", ":/assets/fonts/Roboto-Bold.ttf"}) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(f));
+        if (id >= 0 && family.isEmpty())
+            family = QFontDatabase::applicationFontFamilies(id).value(0);
+    }
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    if (!family.isEmpty()) {
+        QFont font(family);
+        font.setPixelSize(14);
+        QGuiApplication::setFont(font);
+    }
+}
+
+bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
+{
+    m_clock.restart();
+    m_splashVisible = true;
+    emit splashVisibleChanged();
+
+    // 1-3: the locale from the device's languages; the resource bundles follow the
+    // default locale; storing it is AppConfig's first use, which reads the file.
+    const QString locale = chooseLocale(uiLanguages());
+    QLocale::setDefault(QLocale(locale));
+    AppConfig *config = AppConfig::i();
+    if (!config->loadError().isEmpty()) {
+        if (error)
+            *error = config->loadError();
+        return false;
+    }
+    config->set_locale(locale);
+
+    // Server failures without a failure callback show an alert.
+    JsonService::setAlertHandler([](const QString &message) { Dialog::alert(message); });
+
+    // 4: the app state; its construction loads the hotel list and signs in a saved member.
+#if SOLVANE_HAS_RECORDS
+    ModelLocator::i()->set_user(nullptr);
+#endif
+
+    applyStylesheet();
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    engine->load(QUrl(QStringLiteral("qrc:/Solvane/views/Main.qml")));
+    if (engine->rootObjects().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the main window could not be created");
+        return false;
+    }
+    m_window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
+    QQuickItem *app = m_window ? m_window->findChild<QQuickItem *>(QStringLiteral("app")) : nullptr;
+    QObject *stack = m_window ? m_window->findChild<QObject *>(QStringLiteral("stack")) : nullptr;
+    if (!app || !stack) {
+        if (error)
+            *error = QStringLiteral("the main window has no screen stack");
+        return false;
+    }
+
+    // 5: the application is the default parent of pop-ups.
+    ViewControl::i()->setApp(app);
+    ViewControl::i()->setNavigator(stack);
+
+    // 6: the screen, in design units; iOS reports itself for phones and tablets alike.
+    config->set_width(app->width());
+    config->set_height(app->height());
+    config->set_isIOS(QSysInfo::productType() == QLatin1String("ios")
+                      || QSysInfo::prettyProductName().contains(QLatin1String("iPhone")));
+    m_splashSource = splashFor(qRound(app->height() * m_window->devicePixelRatio()));
+    emit splashSourceChanged();
+
+    // 7: the first screen.
+    ViewControl::i()->setFirstScreen(homeScreenUrl(config->home_style()));
+    firstScreenReady();
+    return true;
+}
+
+void Solvane::firstScreenReady()
+{
+    const qint64 left = g_splashMs - m_clock.elapsed();
+    if (left <= 0)
+        hideSplash();
+    else
+        QTimer::singleShot(int(left), this, &Solvane::hideSplash);
+}
+
+void Solvane::hideSplash()
+{
+    if (!m_splashVisible)
+        return;
+    m_splashVisible = false;
+    emit splashVisibleChanged();
+}
 
 int Solvane::run(int argc, char *argv[])
 {
+    // Layouts are written in 160-dpi units: Qt's device-independent pixels, scaled
+    // by the exact density ratio.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QGuiApplication app(argc, argv);
-    AppConfig *config = AppConfig::i();
-    if (!config->loadError().isEmpty()) {
-        std::fprintf(stderr, "solvane: the configuration cannot be used: %s\n", qPrintable(config->loadError()));
+    QQmlApplicationEngine engine;
+    QString error;
+    if (!Solvane::i()->startUp(&engine, &error)) {
+        std::fprintf(stderr, "solvane: start-up stopped: %s\n", qPrintable(error));
         return 2;
     }
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/Solvane/views/Main.qml")));
-    if (engine.rootObjects().isEmpty())
-        return 1;
     return app.exec();
 }

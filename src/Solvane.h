@@ -1,8 +1,72 @@
 #pragma once
 
-// The application: start-up sequence and the first screen.
-class Solvane
+#include "util/Singleton.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+// The application: the start-up sequence, the splash, the first screen chosen by
+// the home style, and the app's stylesheet.
+class Solvane : public Singleton<Solvane>
 {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool splashVisible READ splashVisible NOTIFY splashVisibleChanged)
+    Q_PROPERTY(QUrl splashSource READ splashSource NOTIFY splashSourceChanged)
 public:
+    static constexpr int defaultSplashMs = 2000;
+
     static int run(int argc, char *argv[]);
+
+    // The whole start-up against an engine: locale, configuration, app state, the
+    // main window, the first screen. False (and *error) when the configuration
+    // cannot be used; nothing is shown then.
+    bool startUp(QQmlApplicationEngine *engine, QString *error = nullptr);
+
+    // "zh_CN" when any preferred language begins with "zh" (case-sensitive), else "en".
+    static QString chooseLocale(const QStringList &languages);
+    // The first screen of a home style; a style without a built home gives the fallback.
+    static QUrl homeScreenUrl(const QString &homeStyle);
+    static QString homeScreenName(const QString &homeStyle);
+    // Splash source for a screen height in device pixels.
+    static QUrl splashFor(int pixelHeight);
+
+    // The device's preferred languages (QLocale::uiLanguages()); tests inject a list.
+    static void setUiLanguages(const QStringList &languages);
+    static QStringList uiLanguages();
+    // The splash's minimum time; tests shorten it.
+    static void setSplashMinimumMs(int ms);
+    static int splashMinimumMs();
+
+    // Roboto regular and bold, the Basic controls style.
+    static void applyStylesheet();
+
+    QQuickWindow *window() const { return m_window; }
+    bool splashVisible() const { return m_splashVisible; }
+    QUrl splashSource() const { return m_splashSource; }
+
+    // The first screen is up; the splash goes once its minimum time is over too.
+    Q_INVOKABLE void firstScreenReady();
+
+signals:
+    void splashVisibleChanged();
+    void splashSourceChanged();
+
+private:
+    friend class Singleton<Solvane>;
+    Solvane();
+    void hideSplash();
+
+    QElapsedTimer m_clock;
+    QQuickWindow *m_window = nullptr;
+    bool m_splashVisible = true;
+    QUrl m_splashSource;
 };

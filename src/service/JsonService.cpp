@@ -71,6 +71,14 @@ void JsonService::alert(const QString &message)
         alertHandler()(message);
 }
 
+bool JsonService::isNone(const QVariant &value)
+{
+    // A null text is a text field that was never set: none, unlike the empty text.
+    if (value.typeId() == QMetaType::QString)
+        return value.toString().isNull();
+    return value.isNull() || !value.isValid();
+}
+
 QString JsonService::valueText(const QVariant &value)
 {
     switch (value.typeId()) {
@@ -88,7 +96,7 @@ QByteArray JsonService::encodeQuery(const QVariantMap &params)
 {
     QByteArray q;
     for (auto it = params.cbegin(); it != params.cend(); ++it) {
-        if (it.value().isNull() || !it.value().isValid())
+        if (isNone(it.value()))
             continue;
         if (!q.isEmpty())
             q += '&';
@@ -102,28 +110,35 @@ QByteArray JsonService::encodeQuery(const QVariantMap &params)
 JsonService::Outcome JsonService::interpret(const QByteArray &body, QVariant *answer, QString *message)
 {
     *answer = QVariant();
-    if (body.trimmed().isEmpty())
+    message->clear();
+    const QByteArray trimmed = body.trimmed();
+    if (trimmed.isEmpty())
         return Outcome::Result;
+    // QJsonDocument reads only objects and arrays at the top; wrapping the body in
+    // an array reads any JSON value (null included) the same strict way.
     QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &err);
-    if (err.error != QJsonParseError::NoError) {
-        // QJsonDocument refuses a bare top-level null; that is the answer none.
-        if (body.trimmed() == "null")
-            return Outcome::Result;
+    const QJsonDocument doc = QJsonDocument::fromJson("[" + trimmed + "]", &err);
+    if (err.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1) {
         *message = QStringLiteral("服务器返回的数据无法识别");
         return Outcome::TransportFailure;
     }
-    if (doc.isArray()) {
-        *answer = doc.array().toVariantList();
+    const QJsonValue value = doc.array().at(0);
+    if (value.isNull())
+        return Outcome::Result;
+    if (!value.isObject()) {
+        *answer = value.toVariant();
         return Outcome::Result;
     }
-    const QVariantMap map = doc.object().toVariantMap();
-    const auto code = map.constFind(QStringLiteral("exception_code"));
-    if (code != map.cend() && !code->isNull()) {
-        *message = map.value(QStringLiteral("exception_description")).toString();
+    const QJsonObject object = value.toObject();
+    const auto code = object.constFind(QLatin1String("exception_code"));
+    if (code != object.constEnd() && !code->isNull() && !code->isUndefined()) {
+        const QJsonValue description = object.value(QLatin1String("exception_description"));
+        *message = description.isString() ? description.toString()
+                   : description.isDouble() ? valueText(description.toDouble())
+                                            : QStringLiteral("");
         return Outcome::ServerFailure;
     }
-    *answer = map;
+    *answer = object.toVariantMap();
     return Outcome::Result;
 }
 

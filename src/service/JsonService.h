@@ -53,6 +53,8 @@ public:
     // value stay inside it).
     static QByteArray encodeQuery(const QVariantMap &params);
     static QString valueText(const QVariant &value);
+    // None: an invalid or null QVariant, or a null QString (an unset text field).
+    static bool isNone(const QVariant &value);
 
     // How an answer's bytes are handled: a result, a server failure (message) or a
     // transport failure (message). Kept apart from the socket for tests and fuzzing.

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Code-to-text tables of the resource bundle "Global" in the locale chosen at start.
-// Each lookup gives a null text when the bundle has no such key.
+// Each lookup gives a null text when the bundle has no such key. The bundle follows
+// locale of AppConfig: "en" reads the English bundle, anything else zh_CN.
 class I18nUtil
 {
 public:
@@ -14,4 +15,12 @@ public:
     static QString reviewScore(int code);
     static QString giftApplicationStatus(int code);
     static QString cardLoginResult(int code);
+
+    // The text under a full key ("gender.0"), or null.
+    static QString text(const QString &key);
+    // The bundle locale that locale of AppConfig selects ("zh_CN" or "en").
+    static QString bundleLocale();
+    // Reads the bundle again for the current locale (lookups also notice a change
+    // of the locale by themselves).
+    static void reload();
 };

@@ -1,0 +1,185 @@
+#include "ModelLocator.h"
+
+#include "AppConfig.h"
+#include "ViewControl.h"
+#include "model/Card.h"
+#include "model/Hotel.h"
+#include "model/Order.h"
+#include "model/RecordList.h"
+#include "model/SearchCondition.h"
+#include "service/HotelManager.h"
+#include "service/InfoDAO.h"
+#include "service/UserManager.h"
+#include "util/Callback.h"
+#include "util/CloneUtil.h"
+#include "util/DateUtil.h"
+#include "util/SysUtil.h"
+
+#include <QDateTime>
+#include <QSet>
+
+namespace {
+ModelLocator::CityNameLookup &cityLookup()
+{
+    static ModelLocator::CityNameLookup f;
+    return f;
+}
+
+QString noneIfEmpty(const QString &s)
+{
+    return s.isEmpty() ? QString() : s;
+}
+} // namespace
+
+ModelLocator::ModelLocator()
+{
+    const QString savedPassword =
+        SysUtil::getCookieString(QString::fromLatin1(ViewControl::SAVED_PASSWORD), QStringLiteral(""));
+    const QString savedCardNo =
+        SysUtil::getCookieString(QString::fromLatin1(ViewControl::SAVED_CARD_NO), QStringLiteral(""));
+
+    m_hotelList = new RecordList(this);
+    QQmlEngine::setObjectOwnership(m_hotelList, QQmlEngine::CppOwnership);
+
+    AppConfig *config = AppConfig::i();
+    m_condition = new SearchCondition(this);
+    QQmlEngine::setObjectOwnership(m_condition, QQmlEngine::CppOwnership);
+    m_condition->set_rate_codes(noneIfEmpty(config->rate_code()));
+    m_condition->set_hotel_id(noneIfEmpty(config->hotel_id()));
+    m_condition->set_hotelgroup_id(noneIfEmpty(config->hotelgroup_id()));
+    const QDateTime now = QDateTime::currentDateTime();
+    m_condition->set_check_in_date(now);
+    m_condition->set_check_out_date(DateUtil::addDate(now, 1));
+    m_condition->set_city_name(noneIfEmpty(config->city()));
+
+    HotelManager::getSubHotelList(guarded(this, [this](const QVariant &answer) { applyHotelList(answer); }));
+
+    if (!config->hotel_id().isEmpty())
+        m_currentHotelId = config->hotel_id();
+
+    if (!savedPassword.isEmpty())
+        UserManager::signIn(savedCardNo, savedPassword,
+                            guarded(this, [this](const QVariant &answer) { silentSignInAnswer(answer); }));
+}
+
+void ModelLocator::silentSignInAnswer(const QVariant &answer)
+{
+    // A login result of 1 means the saved password is no good: forget it.
+    const QVariant result = answer.toMap().value(QStringLiteral("login_result"));
+    if (CloneUtil::toText(result) == QLatin1String("1"))
+        SysUtil::deleteCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD));
+}
+
+void ModelLocator::setUser(Card *card)
+{
+    if (m_user == card)
+        return;
+    Card *old = m_user;
+    if (card) {
+        card->setParent(this);
+        QQmlEngine::setObjectOwnership(card, QQmlEngine::CppOwnership);
+    }
+    m_user = card;
+    if (old && old->parent() == this)
+        old->deleteLater();
+    emit userChanged();
+}
+
+void ModelLocator::setOrder(Order *order)
+{
+    if (m_order == order)
+        return;
+    Order *old = m_order;
+    if (order) {
+        order->setParent(this);
+        QQmlEngine::setObjectOwnership(order, QQmlEngine::CppOwnership);
+    }
+    m_order = order;
+    if (old && old->parent() == this)
+        old->deleteLater();
+    emit orderChanged();
+}
+
+void ModelLocator::setCurrentHotelId(const QString &id)
+{
+    if (m_currentHotelId == id && m_currentHotelId.isNull() == id.isNull())
+        return;
+    m_currentHotelId = id;
+    emit currentHotelIdChanged();
+}
+
+Hotel *ModelLocator::getHotel(const QString &hotelId) const
+{
+    return m_hotels.value(hotelId, nullptr);
+}
+
+void ModelLocator::resetOrder()
+{
+    auto *o = new Order;
+    o->set_hotel_id(m_currentHotelId);
+    o->set_check_in_date(m_condition->checkInDateDesc());
+    o->set_check_out_date(m_condition->checkOutDateDesc());
+    o->set_room_quantity(m_condition->room_quantity());
+    o->set_adult_quantity(m_condition->adult_quantity());
+    o->set_rate_code(m_condition->rate_codes());
+    o->set_note(QStringLiteral(""));
+    if (m_user)
+        o->setCard(m_user);
+    setOrder(o);
+}
+
+void ModelLocator::applyHotelList(const QVariant &answer)
+{
+    const QVariantList list = answer.toMap().value(QStringLiteral("hotels")).toList();
+    if (list.isEmpty())
+        return;
+    const CityNameLookup &lookup = cityLookup();
+    QList<QObject *> records;
+    records.reserve(list.size());
+    QSet<QString> seenCodes;
+    bool seenNoCode = false;
+    QSet<QString> brands(m_hotelBrands.cbegin(), m_hotelBrands.cend());
+    const qsizetype citiesBefore = m_hotelCityNames.size();
+    const qsizetype brandsBefore = m_hotelBrands.size();
+    m_hotels.reserve(m_hotels.size() + list.size());
+    for (const QVariant &e : list) {
+        Hotel *h = CloneUtil::convertObject<Hotel>(e.toMap());
+        records.append(h);
+        m_hotels.insert(h->hotel_id(), h);
+
+        const QString code = h->city_code();
+        if (code.isNull()) {
+            if (!seenNoCode) {
+                seenNoCode = true;
+                m_hotelCityNames.append(QString()); // no code, no name
+            }
+        } else if (!seenCodes.contains(code)) {
+            seenCodes.insert(code);
+            m_hotelCityNames.append(lookup ? lookup(code) : InfoDAO::getCityNameByCode(code));
+        }
+
+        const QString brand = h->brand();
+        if (!brand.isEmpty() && !brands.contains(brand)) {
+            brands.insert(brand);
+            m_hotelBrands.append(brand);
+        }
+    }
+    m_hotelList->append(records);
+    if (m_hotelCityNames.size() != citiesBefore)
+        emit hotelCityNamesChanged();
+    if (m_hotelBrands.size() != brandsBefore)
+        emit hotelBrandsChanged();
+}
+
+void ModelLocator::setCityNameLookup(CityNameLookup lookup)
+{
+    cityLookup() = std::move(lookup);
+}
+
+void ModelLocator::resetForTests()
+{
+    QObject *old = registered(typeid(ModelLocator));
+    registerInstance(typeid(ModelLocator), nullptr);
+    if (old)
+        old->deleteLater();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "model/Card.h"
+#include "model/Hotel.h"
+#include "model/Order.h"
+#include "model/RecordList.h"
+#include "model/SearchCondition.h"
+#include "util/Singleton.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+
+// The app-wide state: the member, the one search condition, the order in
+// progress, the current hotel and the group's hotels.
+class ModelLocator : public Singleton<ModelLocator>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(Card *user READ user WRITE setUser NOTIFY userChanged)
+    Q_PROPERTY(SearchCondition *condition READ condition CONSTANT)
+    Q_PROPERTY(Order *order READ order WRITE setOrder NOTIFY orderChanged)
+    Q_PROPERTY(QString currentHotelId READ currentHotelId WRITE setCurrentHotelId NOTIFY currentHotelIdChanged)
+    Q_PROPERTY(RecordList *hotelList READ hotelList CONSTANT)
+    Q_PROPERTY(QStringList hotelCityNames READ hotelCityNames NOTIFY hotelCityNamesChanged)
+    Q_PROPERTY(QStringList hotelBrands READ hotelBrands NOTIFY hotelBrandsChanged)
+
+public:
+    Card *user() const { return m_user; }
+    // The state keeps the card (it becomes a child of the state).
+    void setUser(Card *card);
+    SearchCondition *condition() const { return m_condition; }
+    Order *order() const { return m_order; }
+    void setOrder(Order *order);
+    QString currentHotelId() const { return m_currentHotelId; }
+    void setCurrentHotelId(const QString &id);
+    RecordList *hotelList() const { return m_hotelList; }
+    const QHash<QString, Hotel *> &hotels() const { return m_hotels; }
+    QStringList hotelCityNames() const { return m_hotelCityNames; }
+    QStringList hotelBrands() const { return m_hotelBrands; }
+
+    Q_INVOKABLE Hotel *getHotel(const QString &hotelId) const;
+    // A new order from the condition, the current hotel and the member.
+    Q_INVOKABLE void resetOrder();
+
+    // The answer of "get_sub_hotel_list": fills the list, the map, the city names
+    // (one look-up per distinct city code) and the brands.
+    void applyHotelList(const QVariant &answer);
+
+    // How a city code becomes its name; the reference database unless a test
+    // installs its own. An empty function restores the database.
+    using CityNameLookup = std::function<QString(const QString &cityCode)>;
+    static void setCityNameLookup(CityNameLookup lookup);
+
+    // Tests only: drops the instance so that the next i() builds a fresh state
+    // (constructor sequence and requests included). The old one is deleted later.
+    static void resetForTests();
+
+signals:
+    void userChanged();
+    void orderChanged();
+    void currentHotelIdChanged();
+    void hotelCityNamesChanged();
+    void hotelBrandsChanged();
+
+private:
+    friend class Singleton<ModelLocator>;
+    ModelLocator();
+
+    void silentSignInAnswer(const QVariant &answer);
+
+    QPointer<Card> m_user;
+    SearchCondition *m_condition = nullptr;
+    QPointer<Order> m_order;
+    QString m_currentHotelId;
+    RecordList *m_hotelList = nullptr;
+    QHash<QString, Hotel *> m_hotels;
+    QStringList m_hotelCityNames;
+    QStringList m_hotelBrands;
+};

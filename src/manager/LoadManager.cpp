@@ -1,0 +1,189 @@
+#include "manager/LoadManager.h"
+
+#include "manager/FileManager.h"
+#include "service/JsonService.h"
+
+#include <algorithm>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace {
+int g_timeoutMs = LoadManager::defaultTimeoutMs;
+}
+
+LoadManager *LoadManager::instance()
+{
+    static auto *m = new LoadManager;
+    return m;
+}
+
+void LoadManager::setTimeoutMs(int ms)
+{
+    g_timeoutMs = ms > 0 ? ms : defaultTimeoutMs;
+}
+
+int LoadManager::timeoutMs()
+{
+    return g_timeoutMs;
+}
+
+void LoadManager::answer(const Waiter &w, const QByteArray &bytes)
+{
+    if (!w.anonymous && !w.receiver)
+        return;
+    if (w.callback)
+        w.callback(bytes, w.args);
+}
+
+void LoadManager::load(const QString &url, QObject *receiver, Callback callback, const QString &savePath,
+                       const QVariantList &args, Progress progress, bool force)
+{
+    if (url.isEmpty())
+        return;
+    Waiter waiter{receiver, receiver == nullptr, std::move(callback), args};
+
+    // An unusable save path counts as none.
+    const QString saveFile = savePath.isEmpty() ? QString() : FileManager::resolve(savePath);
+    if (!saveFile.isEmpty()) {
+        QFile f(saveFile);
+        if (f.size() > 0 && f.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = f.readAll();
+            if (!bytes.isEmpty()) {
+                answer(waiter, bytes);
+                return;
+            }
+        }
+    }
+
+    auto running = m_inFlight.find(url);
+    if (running != m_inFlight.end()) {
+        auto &waiters = running->waiters;
+        const bool waiting = !waiter.anonymous
+                             && std::any_of(waiters.begin(), waiters.end(), [&](const Waiter &w) {
+                                    return !w.anonymous && w.receiver == receiver;
+                                });
+        if (!waiting)
+            waiters.push_back(std::move(waiter));
+        return;
+    }
+
+    if (!force) {
+        auto held = m_memory.constFind(url);
+        if (held != m_memory.constEnd()) {
+            answer(waiter, *held);
+            return;
+        }
+    }
+
+    const QUrl target(url);
+    const QString scheme = target.scheme().toLower();
+    if (!target.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return;
+
+    QNetworkRequest request(target);
+    request.setTransferTimeout(g_timeoutMs);
+    QNetworkReply *reply = JsonService::network()->get(request);
+    Download &d = m_inFlight[url];
+    if (!saveFile.isEmpty())
+        d.savePath = savePath;
+    d.waiters.push_back(std::move(waiter));
+    if (progress)
+        connect(reply, &QNetworkReply::downloadProgress, this, std::move(progress));
+    connect(reply, &QNetworkReply::finished, this, [this, url, reply] { finished(url, reply); });
+}
+
+void LoadManager::finished(const QString &url, QNetworkReply *reply)
+{
+    reply->deleteLater();
+    Download d = m_inFlight.take(url);
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const bool httpOk = !status.isValid() || (status.toInt() >= 200 && status.toInt() < 300);
+    const QByteArray bytes = reply->error() == QNetworkReply::NoError && httpOk ? reply->readAll()
+                                                                                 : QByteArray();
+    if (bytes.isEmpty()) {
+        if (errorHandler)
+            errorHandler();
+        return;
+    }
+
+    // Cached and saved before the callbacks run, so a callback that asks for the
+    // URL again is answered at once (and may use the saved file).
+    m_memory.insert(url, bytes);
+    if (!d.savePath.isEmpty())
+        FileManager::saveFile(d.savePath, bytes);
+    for (const Waiter &w : d.waiters)
+        answer(w, bytes);
+}
+
+// ImageLoader
+
+ImageLoader::ImageLoader(QObject *parent) : QObject(parent) {}
+
+void ImageLoader::setUrl(const QString &url)
+{
+    if (url == m_url)
+        return;
+    m_url = url;
+    emit urlChanged();
+    scheduleLoad();
+}
+
+void ImageLoader::setSavePath(const QString &path)
+{
+    if (path == m_savePath)
+        return;
+    m_savePath = path;
+    emit savePathChanged();
+    scheduleLoad();
+}
+
+void ImageLoader::componentComplete()
+{
+    m_complete = true;
+    scheduleLoad();
+}
+
+void ImageLoader::scheduleLoad()
+{
+    // url and savePath often change together: load once for both.
+    if (!m_complete || m_scheduled)
+        return;
+    m_scheduled = true;
+    QTimer::singleShot(0, this, &ImageLoader::startLoad);
+}
+
+void ImageLoader::startLoad()
+{
+    m_scheduled = false;
+    setSource({});
+    if (m_url.isEmpty())
+        return;
+    const QString url = m_url;
+    const QString savePath = m_savePath;
+    LoadManager::instance()->load(url, this, [this, url, savePath](const QByteArray &bytes, const QVariantList &) {
+        if (url != m_url || savePath != m_savePath)
+            return; // an answer for what this loader showed before
+        const QString file = savePath.isEmpty() ? QString() : FileManager::resolve(savePath);
+        if (!file.isEmpty() && QFileInfo(file).size() == bytes.size()) {
+            setSource(QUrl::fromLocalFile(file));
+        } else {
+            const QString mime = QMimeDatabase().mimeTypeForData(bytes).name();
+            setSource(QUrl(QStringLiteral("data:%1;base64,").arg(mime) + QString::fromLatin1(bytes.toBase64())));
+        }
+        emit loaded();
+    }, savePath);
+}
+
+void ImageLoader::setSource(const QUrl &source)
+{
+    if (source == m_source)
+        return;
+    m_source = source;
+    emit sourceChanged();
+}

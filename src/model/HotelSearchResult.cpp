@@ -1,0 +1,59 @@
+#include "model/HotelSearchResult.h"
+
+#include "AppConfig.h"
+#include "util/CloneUtil.h"
+
+QString HotelSearchResult::logoUrl() const
+{
+    return m_logo.isNull() ? QString(QLatin1String("")) : getImageURL(m_logo, AppConfig::i()->width() / 4);
+}
+
+QString HotelSearchResult::minListPriceDesc() const
+{
+    double running = -1;
+    for (const RoomTypeSearchResult *r : m_roomTypes) {
+        const double p = r->min_price();
+        if (p < 0)
+            continue;
+        if (running < 0 || running > p)
+            running = p;
+    }
+    if (running > 0)
+        return QStringLiteral("￥") + CloneUtil::numberText(running) + QStringLiteral("起");
+    return QStringLiteral("无价");
+}
+
+QVariant HotelSearchResult::room_type_statuses() const
+{
+    if (!m_hasRoomTypes)
+        return {};
+    QVariantList out;
+    out.reserve(m_roomTypes.size());
+    for (RoomTypeSearchResult *r : m_roomTypes)
+        out.append(QVariant::fromValue(static_cast<QObject *>(r)));
+    return out;
+}
+
+void HotelSearchResult::set_room_type_statuses(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QVariantList)
+        return; // none (or anything that is no list) keeps the held list
+    const QVariantList list = value.toList();
+    QList<RoomTypeSearchResult *> next;
+    next.reserve(list.size());
+    for (const QVariant &e : list) {
+        if (auto *r = qobject_cast<RoomTypeSearchResult *>(e.value<QObject *>())) {
+            r->setParent(this);
+            next.append(r);
+        } else {
+            next.append(CloneUtil::convertObject<RoomTypeSearchResult>(e.toMap(), false, this));
+        }
+    }
+    const QList<RoomTypeSearchResult *> old = m_roomTypes;
+    m_roomTypes = next;
+    m_hasRoomTypes = true;
+    for (RoomTypeSearchResult *r : old)
+        if (!m_roomTypes.contains(r))
+            r->deleteLater();
+    emit room_type_statusesChanged();
+}

@@ -1,0 +1,79 @@
+#include "model/RoomTypeSearchResult.h"
+
+#include "util/CloneUtil.h"
+
+RoomTypeSearchResult::RoomTypeSearchResult(QObject *parent) : BaseEntity(parent)
+{
+    connect(this, &RoomTypeSearchResult::pricesChanged, this, &RoomTypeSearchResult::priceChanged);
+    connect(this, &RoomTypeSearchResult::room_quantityChanged, this, &RoomTypeSearchResult::priceChanged);
+    connect(this, &RoomTypeSearchResult::nightsChanged, this, &RoomTypeSearchResult::priceChanged);
+    connect(this, &RoomTypeSearchResult::quantity_statusChanged, this, &RoomTypeSearchResult::priceChanged);
+}
+
+QString RoomTypeSearchResult::logoUrl() const
+{
+    return m_logo.isNull() ? QString(QLatin1String("")) : getImageURL(m_logo);
+}
+
+QVariant RoomTypeSearchResult::daily_prices() const
+{
+    // Which member is first when there are several is ours to choose: the map's first key.
+    if (m_prices.typeId() != QMetaType::QVariantMap)
+        return {};
+    const QVariantMap map = m_prices.toMap();
+    if (map.isEmpty())
+        return {};
+    const QVariant first = map.cbegin().value();
+    if (first.typeId() != QMetaType::QVariantList)
+        return {};
+    return first;
+}
+
+QList<double> RoomTypeSearchResult::nightlyPrices(bool *present) const
+{
+    const QVariant d = daily_prices();
+    if (present)
+        *present = d.isValid();
+    QList<double> out;
+    if (!d.isValid())
+        return out;
+    const QVariantList list = d.toList();
+    out.reserve(list.size());
+    for (const QVariant &v : list)
+        out.append(CloneUtil::toReal(v));
+    return out;
+}
+
+double RoomTypeSearchResult::min_price() const
+{
+    double running = -1;
+    for (double p : nightlyPrices())
+        if (running < 0 || running > p)
+            running = p;
+    return running;
+}
+
+double RoomTypeSearchResult::first_day_price() const
+{
+    const QList<double> p = nightlyPrices();
+    return p.isEmpty() ? -1 : p.first();
+}
+
+double RoomTypeSearchResult::total_price() const
+{
+    bool present = false;
+    const QList<double> p = nightlyPrices(&present);
+    if (!present)
+        return 0;
+    double sum = 0;
+    for (double v : p)
+        sum += v;
+    return sum * m_room_quantity;
+}
+
+bool RoomTypeSearchResult::can_booking() const
+{
+    bool present = false;
+    const QList<double> p = nightlyPrices(&present);
+    return m_quantity_status == 2 && present && p.size() == m_nights;
+}

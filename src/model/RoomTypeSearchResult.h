@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/BaseEntity.h"
+
+#include <QVariantList>
+
+// One room type of a rate-search hotel: nightly prices and availability.
+class RoomTypeSearchResult : public BaseEntity
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Records are made from answers")
+    Q_PROPERTY(QString logoUrl READ logoUrl NOTIFY logoChanged)
+    Q_PROPERTY(QVariant daily_prices READ daily_prices NOTIFY priceChanged)
+    Q_PROPERTY(double min_price READ min_price NOTIFY priceChanged)
+    Q_PROPERTY(double first_day_price READ first_day_price NOTIFY priceChanged)
+    Q_PROPERTY(double total_price READ total_price NOTIFY priceChanged)
+    Q_PROPERTY(bool can_booking READ can_booking NOTIFY priceChanged)
+
+    SV_FIELD(int, room_type_id) = 0;
+    SV_FIELD(QString, room_type_name);
+    SV_FIELD(QString, room_type_desc);
+    SV_FIELD(QString, logo);
+    SV_FIELD(int, nights) = 0;
+    SV_FIELD(int, room_quantity) = 0;
+    SV_FIELD(QVariant, prices);
+    SV_FIELD(QVariant, breakfasts);
+    SV_FIELD(QVariantList, quantities);
+    SV_FIELD(int, quantity_status) = 0;
+    SV_FIELD(QVariantList, disabled_payment_ids);
+
+public:
+    Q_INVOKABLE explicit RoomTypeSearchResult(QObject *parent = nullptr);
+
+    QString logoUrl() const;
+    // The first member of `prices` as a list; none without one.
+    QVariant daily_prices() const;
+    double min_price() const;
+    double first_day_price() const;
+    double total_price() const;
+    bool can_booking() const;
+
+    // The nightly prices as numbers; *present is false when there is no list.
+    QList<double> nightlyPrices(bool *present = nullptr) const;
+
+signals:
+    // Any field that the price properties read has changed.
+    void priceChanged();
+};

@@ -1,0 +1,46 @@
+#include "service/UploadPostHelper.h"
+
+#include <QRandomGenerator>
+
+QString UploadPostHelper::getBoundary()
+{
+    static const QString boundary = [] {
+        QString b;
+        b.reserve(32);
+        for (int i = 0; i < 32; ++i)
+            b.append(QChar(u'a' + QRandomGenerator::global()->bounded(25)));
+        return b;
+    }();
+    return boundary;
+}
+
+QByteArray UploadPostHelper::getPostData(const QString &fileName, const QByteArray &bytes, QVariantMap fields)
+{
+    return postData(getBoundary().toLatin1(), fileName, bytes, std::move(fields));
+}
+
+QByteArray UploadPostHelper::postData(const QByteArray &boundary, const QString &fileName,
+                                      const QByteArray &bytes, QVariantMap fields)
+{
+    static const QByteArray crlf("\r\n");
+    static const QByteArray disposition("Content-Disposition: form-data; name=\"");
+    fields.insert(QStringLiteral("Filename"), fileName);
+
+    QByteArray body;
+    body.reserve(bytes.size() + 512);
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        body += "--" + boundary + crlf;
+        body += disposition + it.key().toUtf8() + '"' + crlf + crlf;
+        body += it.value().toString().toUtf8() + crlf;
+    }
+    body += "--" + boundary + crlf;
+    body += disposition + "file\"; filename=\"" + fileName.toUtf8() + '"' + crlf;
+    body += "Content-Type: application/octet-stream" + crlf + crlf;
+    body += bytes;
+    body += crlf + crlf;
+    body += "--" + boundary + crlf;
+    body += disposition + "Upload\"" + crlf + crlf;
+    body += "Submit Query" + crlf;
+    body += "--" + boundary + "--";
+    return body;
+}

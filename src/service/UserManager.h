@@ -1,0 +1,36 @@
+#pragma once
+
+#include "service/JsonService.h"
+
+#include <QString>
+#include <QVariantList>
+
+class Card;
+class GiftApplication;
+
+// Everything about the member card. The member operations send the signed-in
+// member's card_no and card_type_id; without a member they send nothing.
+class UserManager
+{
+public:
+    // "card_login"; the answer's `card` becomes the member (none without one), then
+    // this sign-in's own callback gets the whole answer.
+    static void signIn(const QString &cardNo, const QString &password, GatewayResult onResult);
+    static void registerCard(const Card *card, GatewayResult onResult);
+    static void modifyCardProfile(const Card *card, GatewayResult onResult);
+    static void resetCardPassword(const QString &idCardNo, const QString &mobile, GatewayResult onResult);
+    // Forgets the saved password and the member, back to the first screen. Sends nothing.
+    static void logout();
+
+    static void getCardOrders(int orderStatus, GatewayResult onResult);
+    static void getCardCheckRecords(GatewayResult onResult);
+    static void getCardScoreLogs(GatewayResult onResult);
+    static void getGiftApplications(GatewayResult onResult);
+    static void getVouchersApplications(GatewayResult onResult);
+    static void applyGift(const GiftApplication *application, GatewayResult onResult);
+    static void cancelGiftApplication(int applicationId, const QString &cancelReason, GatewayResult onResult);
+    // Ratings: maps or record objects with `review_type_id` and `rate`; those rated
+    // 0 or less are left out and keep their index free.
+    static void addReview(int historyId, const QString &content, const QVariantList &ratings,
+                          GatewayResult onResult);
+};

@@ -1,0 +1,7 @@
+#include "skins/CodeTexts.h"
+#include "util/I18nUtil.h"
+
+QString CodeTexts::gender(int code)
+{
+    return I18nUtil::gender(code);
+}

@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls
+import Solvane.Core as Core
+
+// One alert or confirmation: a panel on a half-dark veil over the whole app.
+Rectangle {
+    id: root
+    objectName: "dialog"
+    property string text
+    property bool isAlert: false
+    property bool modal: true
+    color: Qt.rgba(0, 0, 0, 0.5)
+
+    // Modal: the veil takes every touch; a tap on it does nothing.
+    MouseArea {
+        anchors.fill: parent
+        enabled: root.modal
+        hoverEnabled: root.modal
+        preventStealing: true
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
+    Rectangle {
+        id: panel
+        objectName: "panel"
+        width: Math.min(root.width - 40, 300)
+        height: column.implicitHeight
+        anchors.centerIn: parent
+        radius: 6
+        color: "#FFFFFF"
+        clip: true
+
+        Column {
+            id: column
+            width: parent.width
+
+            Rectangle {
+                width: parent.width
+                height: 40
+                color: "#3A6EA5"
+                Text {
+                    objectName: "panelTitle"
+                    anchors.centerIn: parent
+                    text: root.isAlert ? "提示" : "确认"
+                    color: "#FFFFFF"
+                    font.pixelSize: 16
+                    font.bold: true
+                }
+            }
+            Item { width: 1; height: 18 }
+            Text {
+                objectName: "message"
+                x: 16
+                width: parent.width - 32
+                text: root.text
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: 15
+                color: "#333333"
+            }
+            Item { width: 1; height: 18 }
+            Row {
+                id: hboxConfirm
+                objectName: "hboxConfirm"
+                visible: !root.isAlert
+                height: visible ? implicitHeight : 0
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 16
+                Button {
+                    objectName: "cancelBtn"
+                    text: "取消"
+                    width: 100
+                    onClicked: Core.Dialog.cancel(root)
+                }
+                Button {
+                    objectName: "okBtn"
+                    text: "确定"
+                    width: 100
+                    highlighted: true
+                    onClicked: Core.Dialog.okHandler(root)
+                }
+            }
+            Row {
+                id: hboxAlert
+                objectName: "hboxAlert"
+                visible: root.isAlert
+                height: visible ? implicitHeight : 0
+                anchors.horizontalCenter: parent.horizontalCenter
+                Button {
+                    objectName: "alertOkBtn"
+                    text: "确定"
+                    width: 120
+                    highlighted: true
+                    onClicked: Core.Dialog.okHandler(root)
+                }
+            }
+            Item { width: 1; height: 14 }
+        }
+    }
+}

@@ -1,0 +1,438 @@
+#include "AppConfig.h"
+#include "FakeGateway.h"
+#include "service/GatewayService.h"
+#include "service/JsonService.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+const QString accountPassword = QStringLiteral("acct-pw-5521");
+const QString memberPassword = QStringLiteral("member-pw-9931");
+
+QStringList &loggedMessages()
+{
+    static QStringList m;
+    return m;
+}
+QtMessageHandler previousHandler = nullptr;
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    loggedMessages().append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+using Wrapper = void (*)(QVariantMap, GatewayResult, GatewayFault);
+
+struct Call
+{
+    int results = 0;
+    int faults = 0;
+    QVariant answer;
+    QString message;
+    int done() const { return results + faults; }
+};
+} // namespace
+
+Q_DECLARE_METATYPE(Wrapper)
+
+// The gateway client against a real HTTP server on loopback.
+class TestGateway : public QObject
+{
+    Q_OBJECT
+
+    FakeGateway *gw = nullptr;
+    QStringList alerts;
+
+    void configure(const QByteArray &ids = "<hotel_id></hotel_id><hotelgroup_id>120</hotelgroup_id>",
+                   const QString &host = QString())
+    {
+        const QByteArray xml = "<data><host>" + (host.isNull() ? gw->host() : host).toUtf8() + "</host>"
+                               "<sob_code>SOB1</sob_code><password>" + accountPassword.toUtf8() + "</password>"
+                               + ids + "<locale>zh_CN</locale></data>";
+        QVERIFY(AppConfig::i()->readXml(xml, QStringLiteral("test.xml")));
+        AppConfig::i()->set_locale(QStringLiteral("en"));
+    }
+
+    // Sends and waits until the request is over (the count of requests in flight is
+    // back where it was); the callbacks run before that.
+    std::shared_ptr<Call> send(Wrapper wrapper, const QVariantMap &params, bool withFault = true,
+                               int timeoutMs = 5000)
+    {
+        auto call = std::make_shared<Call>();
+        const int before = NetworkActivity::instance()->pending();
+        GatewayResult onResult = [call](const QVariant &answer) {
+            ++call->results;
+            call->answer = answer;
+        };
+        GatewayFault onFault;
+        if (withFault)
+            onFault = [call](const QString &message) {
+                ++call->faults;
+                call->message = message;
+            };
+        wrapper(params, onResult, onFault);
+        QElapsedTimer t;
+        t.start();
+        while (NetworkActivity::instance()->pending() > before && t.elapsed() < timeoutMs)
+            QTest::qWait(2);
+        QTest::qWait(5); // anything stray would show now
+        return call;
+    }
+
+    std::shared_ptr<Call> sendSubHotelList(const QVariantMap &params = {}, bool withFault = true)
+    {
+        return send(&GatewayService::getSubHotelList, params, withFault);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        previousHandler = qInstallMessageHandler(recordMessage);
+        gw = new FakeGateway(this);
+        JsonService::setAlertHandler([this](const QString &m) { alerts.append(m); });
+        configure();
+    }
+
+    void init()
+    {
+        gw->clear();
+        alerts.clear();
+        configure();
+        JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
+    }
+
+    void everyWrapperHitsItsMethod()
+    {
+        const QList<Wrapper> wrappers = {
+            &GatewayService::cardLogin, &GatewayService::registerCard, &GatewayService::modifyCardProfile,
+            &GatewayService::resetCardPassword, &GatewayService::searchHotelRates,
+            &GatewayService::getSubHotelList, &GatewayService::getPromotionRateTypes,
+            &GatewayService::createOrder, &GatewayService::createCrsOrder, &GatewayService::getOrderDetail,
+            &GatewayService::getCrsOrderDetail, &GatewayService::cancelOrder, &GatewayService::cancelCrsOrder,
+            &GatewayService::getCardOrders, &GatewayService::getCardCheckRecords,
+            &GatewayService::getCardScoreLogs, &GatewayService::getGifts, &GatewayService::getCardVouchers,
+            &GatewayService::getGiftApplications, &GatewayService::getNewsList,
+            &GatewayService::getNewsDetail, &GatewayService::getHotelPhotos,
+            &GatewayService::getHotelReviews, &GatewayService::addReview, &GatewayService::addQuestion,
+            &GatewayService::applyGift, &GatewayService::cancelGiftApplication, &GatewayService::sellVoucher};
+        const QStringList names = GatewayService::methodNames();
+        QCOMPARE(wrappers.size(), 28);
+        QCOMPARE(names.size(), 28);
+        for (int i = 0; i < wrappers.size(); ++i) {
+            auto call = send(wrappers[i], {{"k", i}});
+            QCOMPARE(call->results, 1);
+            const auto r = gw->lastRequest();
+            QCOMPARE(r.httpMethod, QByteArray("GET"));
+            QCOMPARE(r.path, QStringLiteral("/gateway/") + names[i]);
+            QCOMPARE(r.query.value("k"), QString::number(i));
+        }
+    }
+
+    void accountParams_data()
+    {
+        QTest::addColumn<QByteArray>("ids");
+        QTest::addColumn<QString>("hotelId");   // null: not sent
+        QTest::addColumn<QString>("groupId");
+        QTest::newRow("blank hotel beside group 120") << QByteArray("<hotel_id>   </hotel_id><hotelgroup_id>120</hotelgroup_id>")
+                                                      << QString() << "120";
+        QTest::newRow("both set") << QByteArray("<hotel_id>2001</hotel_id><hotelgroup_id>120</hotelgroup_id>") << "2001" << "120";
+        QTest::newRow("hotel only") << QByteArray("<hotel_id> 2001 </hotel_id>") << "2001" << QString();
+        QTest::newRow("neither") << QByteArray("<hotel_id/><hotelgroup_id></hotelgroup_id>") << QString() << QString();
+    }
+    void accountParams()
+    {
+        QFETCH(QByteArray, ids);
+        QFETCH(QString, hotelId);
+        QFETCH(QString, groupId);
+        configure(ids);
+        QVERIFY(sendSubHotelList()->results == 1);
+        const auto q = gw->lastQuery("get_sub_hotel_list");
+        QCOMPARE(q.value("sob.sob_code"), QStringLiteral("SOB1"));
+        QCOMPARE(q.value("sob.password"), accountPassword);
+        QCOMPARE(q.value("locale"), QStringLiteral("en"));
+        QCOMPARE(q.contains("sob.hotel_id"), !hotelId.isNull());
+        QCOMPARE(q.contains("sob.hotelgroup_id"), !groupId.isNull());
+        if (!hotelId.isNull())
+            QCOMPARE(q.value("sob.hotel_id"), hotelId);
+        if (!groupId.isNull())
+            QCOMPARE(q.value("sob.hotelgroup_id"), groupId);
+    }
+
+    void callerLocaleIsReplaced()
+    {
+        sendSubHotelList({{"locale", "fr"}, {"page", 1}});
+        const auto r = gw->lastRequest();
+        QCOMPARE(r.query.value("locale"), QStringLiteral("en"));
+        int locales = 0;
+        for (const auto &item : r.items)
+            locales += item.first == QLatin1String("locale");
+        QCOMPARE(locales, 1);
+    }
+
+    void valueTexts_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole number") << QVariant(42) << true << "42";
+        QTest::newRow("negative number") << QVariant(-7) << true << "-7";
+        QTest::newRow("64-bit number") << QVariant(qint64(9007199254740993)) << true << "9007199254740993";
+        QTest::newRow("real with fraction") << QVariant(187.5) << true << "187.5";
+        QTest::newRow("whole real") << QVariant(198.0) << true << "198";
+        QTest::newRow("short real") << QVariant(0.1) << true << "0.1";
+        QTest::newRow("real from arithmetic") << QVariant(0.1 + 0.2) << true << "0.30000000000000004";
+        QTest::newRow("flag true") << QVariant(true) << true << "true";
+        QTest::newRow("flag false") << QVariant(false) << true << "false";
+        QTest::newRow("empty text") << QVariant(QStringLiteral("")) << true << "";
+        QTest::newRow("chinese text") << QVariant(QStringLiteral("上海市")) << true << "上海市";
+        QTest::newRow("hostile text") << QVariant(QStringLiteral("a&b=c+d#e")) << true << "a&b=c+d#e";
+        QTest::newRow("blanks and percent") << QVariant(QStringLiteral(" 100% sure ")) << true << " 100% sure ";
+        QTest::newRow("query-looking text") << QVariant(QStringLiteral("x?sob.password=1&locale=fr")) << true
+                                            << "x?sob.password=1&locale=fr";
+        QTest::newRow("newline") << QVariant(QStringLiteral("line1\nline2")) << true << "line1\nline2";
+        QTest::newRow("none") << QVariant() << false << QString();
+        QTest::newRow("null text") << QVariant(QString()) << false << QString();
+        QTest::newRow("json null") << QVariant::fromValue(nullptr) << false << QString();
+    }
+    void valueTexts()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(bool, sent);
+        QFETCH(QString, text);
+        sendSubHotelList({{"condition.value", value}, {"condition.after", "z"}});
+        const auto r = gw->lastRequest();
+        QCOMPARE(r.query.contains("condition.value"), sent);
+        if (sent)
+            QCOMPARE(r.query.value("condition.value"), text);
+        // Nothing leaks out of the value into other parameters.
+        QCOMPARE(r.query.value("condition.after"), QStringLiteral("z"));
+        QCOMPARE(r.query.value("locale"), QStringLiteral("en"));
+        QCOMPARE(r.query.value("sob.password"), accountPassword);
+        QCOMPARE(r.items.size(), 5 + (sent ? 1 : 0)); // sob_code, password, group id, locale, after
+        QVERIFY(!r.rawQuery.contains('#'));
+    }
+
+    void hostileNames()
+    {
+        sendSubHotelList({{"review_rates[0].rate", 5}, {"a&b", "1"}});
+        const auto q = gw->lastQuery("get_sub_hotel_list");
+        QCOMPARE(q.value("review_rates[0].rate"), QStringLiteral("5"));
+        QCOMPARE(q.value("a&b"), QStringLiteral("1"));
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("kind"); // result, server, transport
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty body") << QByteArray() << 200 << "result" << QVariant() << QString();
+        QTest::newRow("blank body") << QByteArray(" \r\n") << 200 << "result" << QVariant() << QString();
+        QTest::newRow("json null") << QByteArray("null") << 200 << "result" << QVariant() << QString();
+        QTest::newRow("object") << QByteArray(R"({"hotels":[{"hotel_id":"7"}]})") << 200 << "result"
+                                << QVariant(QVariantMap{{"hotels", QVariantList{QVariantMap{{"hotel_id", "7"}}}}}) << QString();
+        QTest::newRow("exception_code null") << QByteArray(R"({"exception_code":null,"room_order_id":"R1"})") << 200
+                                             << "result" << QVariant() << QString();
+        QTest::newRow("exception_code 0") << QByteArray(R"({"exception_code":0,"exception_description":"房间已满"})") << 200
+                                          << "server" << QVariant() << "房间已满";
+        QTest::newRow("exception_code \"0\"") << QByteArray(R"({"exception_code":"0","exception_description":"bad"})") << 200
+                                              << "server" << QVariant() << "bad";
+        QTest::newRow("exception_code empty text") << QByteArray(R"({"exception_code":"","exception_description":"e"})") << 200
+                                                   << "server" << QVariant() << "e";
+        QTest::newRow("no description") << QByteArray(R"({"exception_code":"E1"})") << 200 << "server" << QVariant() << "";
+        QTest::newRow("html") << QByteArray("<html><body>Bad gateway</body></html>") << 200 << "transport" << QVariant() << QString();
+        QTest::newRow("truncated json") << QByteArray(R"({"hotels":[)") << 200 << "transport" << QVariant() << QString();
+        QTest::newRow("json then garbage") << QByteArray(R"({"a":1} x)") << 200 << "transport" << QVariant() << QString();
+        QTest::newRow("two values") << QByteArray("1,2") << 200 << "transport" << QVariant() << QString();
+        QTest::newRow("http 500 with json") << QByteArray(R"({"hotels":[]})") << 500 << "transport" << QVariant() << QString();
+        QTest::newRow("http 404") << QByteArray("not found") << 404 << "transport" << QVariant() << QString();
+    }
+    void answers()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(QString, kind);
+        QFETCH(QVariant, answer);
+        QFETCH(QString, message);
+        gw->reply("card_login", body, status);
+        const QVariantMap params{{"card_no", "8001"}, {"password", memberPassword}};
+
+        // With a failure callback.
+        auto call = send(&GatewayService::cardLogin, params, true);
+        QCOMPARE(call->done(), 1);
+        if (kind == QLatin1String("result")) {
+            QCOMPARE(call->results, 1);
+            if (answer.isValid())
+                QCOMPARE(call->answer, answer);
+            else if (body.contains("exception_code"))
+                QCOMPARE(call->answer.toMap().value("room_order_id"), QVariant("R1"));
+            else
+                QVERIFY(call->answer.isNull());
+            // A reader of a none answer finds no list.
+            QVERIFY(QVariant().toMap().value("hotels").toList().isEmpty());
+        } else {
+            QCOMPARE(call->faults, 1);
+            if (kind == QLatin1String("server"))
+                QCOMPARE(call->message, message);
+            else
+                QVERIFY(!call->message.isEmpty());
+            QVERIFY(!call->message.contains(accountPassword));
+            QVERIFY(!call->message.contains(memberPassword));
+        }
+        QVERIFY(alerts.isEmpty());
+
+        // Without a failure callback: a server failure alerts, a transport failure is silent.
+        call = send(&GatewayService::cardLogin, params, false);
+        if (kind == QLatin1String("result")) {
+            QCOMPARE(call->results, 1);
+            QVERIFY(alerts.isEmpty());
+        } else if (kind == QLatin1String("server")) {
+            QCOMPARE(call->done(), 0);
+            QCOMPARE(alerts, QStringList{message});
+            QVERIFY(!alerts.first().isNull());
+        } else {
+            QCOMPARE(call->done(), 0);
+            QVERIFY(alerts.isEmpty());
+        }
+        QCOMPARE(gw->count("card_login"), 2);
+    }
+
+    void closedConnection()
+    {
+        gw->closeOn("get_sub_hotel_list");
+        auto call = sendSubHotelList({}, true);
+        QCOMPARE(call->faults, 1);
+        QCOMPARE(call->results, 0);
+        QVERIFY(!call->message.isEmpty());
+        call = sendSubHotelList({}, false);
+        QCOMPARE(call->done(), 0);
+        QVERIFY(alerts.isEmpty());
+    }
+
+    void connectionRefused()
+    {
+        quint16 port;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            port = probe.serverPort();
+        }
+        configure("<hotelgroup_id>120</hotelgroup_id>", QStringLiteral("http://127.0.0.1:%1").arg(port));
+        auto call = sendSubHotelList({}, true);
+        QCOMPARE(call->faults, 1);
+        QVERIFY(!call->message.isEmpty());
+        call = sendSubHotelList({}, false);
+        QCOMPARE(call->done(), 0);
+        QVERIFY(alerts.isEmpty());
+    }
+
+    void timeOut()
+    {
+        JsonService::setTimeoutMs(300);
+        gw->silenceOn("get_sub_hotel_list");
+        QElapsedTimer t;
+        t.start();
+        auto call = sendSubHotelList({}, true);
+        QCOMPARE(call->faults, 1);
+        QVERIFY2(t.elapsed() >= 250 && t.elapsed() < 4000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(!call->message.isEmpty());
+        call = sendSubHotelList({}, false);
+        QCOMPARE(call->done(), 0);
+        QVERIFY(alerts.isEmpty());
+        // A slow answer inside the limit is still a result.
+        gw->reply("get_sub_hotel_list", R"({"hotels":[]})", 200, 100);
+        call = sendSubHotelList({}, true);
+        QCOMPARE(call->results, 1);
+        QCOMPARE(JsonService::timeoutMs(), 300);
+        JsonService::setTimeoutMs(0);
+        QCOMPARE(JsonService::timeoutMs(), JsonService::defaultTimeoutMs);
+    }
+
+    void overlappingRequestsEachGetTheirOwnAnswer()
+    {
+        gw->reply("get_gifts_slow", "{}"); // unused method: the default stays
+        gw->reply("list_gifts", R"({"gifts":[{"gift_id":"slow"}]})", 200, 300);
+        gw->reply("list_news", R"({"news_list":[{"news_id":"fast"}]})", 200, 0);
+        auto slow = std::make_shared<Call>();
+        auto fast = std::make_shared<Call>();
+        QStringList order;
+        const int before = NetworkActivity::instance()->pending();
+        QSignalSpy activity(NetworkActivity::instance(), &NetworkActivity::pendingChanged);
+        GatewayService::getGifts({}, [slow, &order](const QVariant &a) {
+            ++slow->results;
+            slow->answer = a;
+            order << "gifts";
+        });
+        GatewayService::getNewsList({{"page", 1}}, [fast, &order](const QVariant &a) {
+            ++fast->results;
+            fast->answer = a;
+            order << "news";
+        });
+        QCOMPARE(NetworkActivity::instance()->pending(), before + 2);
+        QVERIFY(NetworkActivity::instance()->busy());
+        QTRY_COMPARE_WITH_TIMEOUT(slow->results + fast->results, 2, 5000);
+        QCOMPARE(NetworkActivity::instance()->pending(), before);
+        QCOMPARE(activity.count(), 4);
+        QCOMPARE(order, (QStringList{"news", "gifts"}));
+        QCOMPARE(slow->answer.toMap().value("gifts").toList().value(0).toMap().value("gift_id"), QVariant("slow"));
+        QCOMPARE(fast->answer.toMap().value("news_list").toList().value(0).toMap().value("news_id"), QVariant("fast"));
+    }
+
+    void activityCountsFailuresToo()
+    {
+        const int before = NetworkActivity::instance()->pending();
+        gw->closeOn("list_gifts");
+        gw->reply("list_news", "<html/>");
+        gw->reply("get_hotel_reviews", "{}", 500);
+        GatewayService::getGifts({});
+        GatewayService::getNewsList({});
+        GatewayService::getHotelReviews({});
+        QCOMPARE(NetworkActivity::instance()->pending(), before + 3);
+        QTRY_COMPARE_WITH_TIMEOUT(NetworkActivity::instance()->pending(), before, 5000);
+        QVERIFY(!NetworkActivity::instance()->busy() || before > 0);
+    }
+
+    void secretsStayOutOfFaultsAndLogs()
+    {
+        const QVariantMap params{{"card_no", "8001"}, {"password", memberPassword}};
+        QStringList faults;
+        auto collect = [&](Wrapper w) {
+            auto call = send(w, params, true);
+            QCOMPARE(call->faults, 1);
+            faults << call->message;
+        };
+        gw->reply("card_login", "<html>oops</html>");
+        collect(&GatewayService::cardLogin);
+        gw->reply("card_login", "{}", 500);
+        collect(&GatewayService::cardLogin);
+        gw->closeOn("card_login");
+        collect(&GatewayService::cardLogin);
+        JsonService::setTimeoutMs(200);
+        gw->silenceOn("card_login");
+        collect(&GatewayService::cardLogin);
+        JsonService::setTimeoutMs(0);
+        configure("<hotelgroup_id>120</hotelgroup_id>", QStringLiteral("http://127.0.0.1:1"));
+        collect(&GatewayService::cardLogin);
+        for (const QString &text : faults + loggedMessages()) {
+            QVERIFY2(!text.contains(accountPassword), qPrintable(text));
+            QVERIFY2(!text.contains(memberPassword), qPrintable(text));
+        }
+    }
+
+    void encodeQueryIsFormEncoding()
+    {
+        const QByteArray q = JsonService::encodeQuery({{"a b", "x y"}, {"c", "&=+#"}, {"d", QVariant()}});
+        const auto items = FakeGateway::decodeQuery(q);
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0], (QPair<QString, QString>("a b", "x y")));
+        QCOMPARE(items[1], (QPair<QString, QString>("c", "&=+#")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGateway)
+#include "tst_gateway.moc"
