@@ -144,7 +144,7 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
 
     // 4: the app state; its construction loads the hotel list and signs in a saved member.
 #if SOLVANE_HAS_RECORDS
-    ModelLocator::i()->set_user(nullptr);
+    ModelLocator::i();
 #endif
 
     applyStylesheet();

@@ -5,7 +5,7 @@
 #include <QQuickItem>
 #include <QVariant>
 
-class ShuttersCore;
+#include "ShuttersCore.h"
 
 // An image view that uncovers each new picture like opening venetian blinds.
 // `source` takes a picture (QImage) or the URL of a local or packaged file; the

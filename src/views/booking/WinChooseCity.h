@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QVariant>
+
+// Picks the city of the search condition from the group's city names.
+class WinChooseCity : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariant screenData READ screenData WRITE setScreenData NOTIFY screenDataChanged)
+public:
+    explicit WinChooseCity(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    QVariant screenData() const { return m_screenData; }
+    void setScreenData(const QVariant &d) { m_screenData = d; emit screenDataChanged(); }
+
+    Q_INVOKABLE void changeCity(const QString &cityName);
+
+signals:
+    void screenDataChanged();
+
+private:
+    QVariant m_screenData;
+};

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import Solvane
+import Solvane.Core as Core
+
+Core.WinChooseHotelBrand {
+    id: screen
+    readonly property string title: "选择品牌"
+    width: parent ? parent.width : 360
+    height: parent ? parent.height : 600
+
+    Rectangle { anchors.fill: parent; color: "#f2f2f2" }
+
+    TitleBar { id: titleBar; title: screen.title }
+
+    ListView {
+        id: brandList
+        objectName: "brandList"
+        anchors.top: titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        currentIndex: -1
+        // The live list: brands that arrive while the picker is open show up.
+        model: Core.ModelLocator.hotelBrands
+        delegate: ItemDelegate {
+            objectName: "brandRow_" + index
+            width: ListView.view.width
+            height: 48
+            text: modelData === undefined || modelData === null ? "" : modelData
+            font.pixelSize: 16
+            onClicked: screen.changeBrand(text)
+        }
+    }
+}

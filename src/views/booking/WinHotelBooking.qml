@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Solvane
+import Solvane.Core as Core
+
+Core.WinHotelBooking {
+    id: screen
+    readonly property string title: "预订客房"
+    readonly property var condition: Core.ModelLocator.condition
+    width: parent ? parent.width : 360
+    height: parent ? parent.height : 600
+    Component.onCompleted: creationCompleteHandler()
+
+    Rectangle { anchors.fill: parent; color: "#f2f2f2" }
+
+    TitleBar {
+        id: titleBar
+        title: screen.title
+        navigationContent: Button {
+            objectName: "backBtn"
+            text: "返回"
+            onClicked: Core.ViewControl.back()
+        }
+    }
+
+    ColumnLayout {
+        anchors.top: titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        spacing: 10
+
+        Rectangle {
+            id: boxPromotion
+            objectName: "boxPromotion"
+            visible: screen.promotionVisible
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40
+            radius: 4
+            color: "#fff4e0"
+            border.color: "#e8891d"
+            Text {
+                id: lblPromotion
+                objectName: "lblPromotion"
+                anchors.fill: parent
+                anchors.leftMargin: 10
+                verticalAlignment: Text.AlignVCenter
+                text: screen.promotionName
+                font.pixelSize: 16
+                color: "#b35c00"
+                elide: Text.ElideRight
+            }
+        }
+
+        GridLayout {
+            columns: 2
+            columnSpacing: 8
+            rowSpacing: 10
+            Layout.fillWidth: true
+
+            Label {
+                id: citiesLabel
+                objectName: "citiesLabel"
+                text: "城市"
+                visible: screen.cityRowVisible
+                font.pixelSize: 16
+            }
+            Button {
+                id: cities
+                objectName: "cities"
+                visible: screen.cityRowVisible
+                Layout.fillWidth: true
+                text: screen.condition.city_name || "请选择城市"
+                onClicked: screen.changeCity()
+            }
+
+            Label {
+                text: "品牌"
+                visible: screen.hotelBrandVisible
+                font.pixelSize: 16
+            }
+            Button {
+                id: brand
+                objectName: "brand"
+                visible: screen.hotelBrandVisible
+                Layout.fillWidth: true
+                text: screen.condition.brand || "请选择品牌"
+                onClicked: screen.changeHotelBrand()
+            }
+
+            Label { text: "入住"; font.pixelSize: 16 }
+            Button {
+                id: start
+                objectName: "start"
+                Layout.fillWidth: true
+                text: screen.condition.checkInDateDesc
+                onPressed: screen.setStartDate()
+            }
+
+            Label { text: "离店"; font.pixelSize: 16 }
+            Button {
+                id: end
+                objectName: "end"
+                Layout.fillWidth: true
+                text: screen.condition.checkOutDateDesc
+                onPressed: screen.setEndDate()
+            }
+
+            Label { text: "房间数"; font.pixelSize: 16 }
+            RowLayout {
+                Layout.fillWidth: true
+                Button { objectName: "roomMinus"; text: "−"; onPressed: screen.reduceRoomQuantity() }
+                Label {
+                    objectName: "roomQuantity"
+                    text: screen.condition.room_quantity
+                    horizontalAlignment: Text.AlignHCenter
+                    Layout.fillWidth: true
+                    font.pixelSize: 18
+                }
+                Button { objectName: "roomPlus"; text: "+"; onPressed: screen.increaseRoomQuantity() }
+            }
+
+            Label { text: "成人数"; font.pixelSize: 16 }
+            RowLayout {
+                Layout.fillWidth: true
+                Button { objectName: "adultMinus"; text: "−"; onPressed: screen.reduceAdultQuantity() }
+                Label {
+                    objectName: "adultQuantity"
+                    text: screen.condition.adult_quantity
+                    horizontalAlignment: Text.AlignHCenter
+                    Layout.fillWidth: true
+                    font.pixelSize: 18
+                }
+                Button { objectName: "adultPlus"; text: "+"; onPressed: screen.increaseAdultQuantity() }
+            }
+        }
+
+        Button {
+            id: searchBtn
+            objectName: "searchBtn"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 48
+            text: "搜索"
+            font.pixelSize: 18
+            onPressed: screen.search()
+        }
+
+        Item { Layout.fillHeight: true }
+    }
+}

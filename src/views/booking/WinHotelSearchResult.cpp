@@ -1,0 +1,129 @@
+#include "views/booking/WinHotelSearchResult.h"
+
+#include "ModelLocator.h"
+#include "ServiceControl.h"
+#include "ViewControl.h"
+#include "model/HotelSearchResult.h"
+#include "model/RecordList.h"
+#include "views/components/Dialog.h"
+
+#include <QQuickWindow>
+
+WinHotelSearchResult::WinHotelSearchResult(QQuickItem *parent) : QQuickItem(parent) {}
+
+WinHotelSearchResult::~WinHotelSearchResult()
+{
+    // The web view lies over the window, outside this screen's item tree.
+    clearMap();
+}
+
+void WinHotelSearchResult::setScreenData(const QVariant &d)
+{
+    m_screenData = d;
+    emit screenDataChanged();
+}
+
+RecordList *WinHotelSearchResult::hotelList() const
+{
+    return qobject_cast<RecordList *>(m_screenData.value<QObject *>());
+}
+
+QString WinHotelSearchResult::mapCaption() const
+{
+    return m_webView ? QStringLiteral("隐藏地图") : QStringLiteral("周边地图");
+}
+
+void WinHotelSearchResult::setWebViewComponent(QQmlComponent *c)
+{
+    m_webViewComponent = c;
+    emit webViewComponentChanged();
+}
+
+QStringList WinHotelSearchResult::mapParams(const RecordList *hotels)
+{
+    QStringList out;
+    if (!hotels)
+        return out;
+    for (int i = 0; i < hotels->count(); ++i)
+        if (auto *h = hotels->at<HotelSearchResult>(i))
+            out << QStringLiteral("hotel_ids=") + h->hotel_id();
+    return out;
+}
+
+void WinHotelSearchResult::viewMap()
+{
+    if (m_webView) {
+        clearMap();
+        return;
+    }
+    RecordList *hotels = hotelList();
+    if (!hotels || hotels->count() == 0) {
+        Dialog::alert(QString::fromUtf8(NO_HOTEL), this);
+        return;
+    }
+    if (!m_webViewComponent || !window())
+        return;
+    QObject *o = m_webViewComponent->create(qmlContext(this));
+    auto *view = qobject_cast<QQuickItem *>(o);
+    if (!view) {
+        delete o;
+        return;
+    }
+    // Over the app's window, from the screen's top edge, as large as the screen.
+    // Qt Quick's logical units already carry the device density.
+    const QPointF top = mapToScene(QPointF(0, 0));
+    view->setParentItem(window()->contentItem());
+    view->setZ(1000);
+    view->setPosition(QPointF(0, top.y()));
+    view->setSize(size());
+    m_webView = view;
+    emit mapChanged();
+    ViewControl::i()->loadMultiHotelMap(mapParams(hotels), view);
+}
+
+void WinHotelSearchResult::clearMap()
+{
+    if (!m_webView)
+        return;
+    QQuickItem *v = m_webView;
+    m_webView = nullptr;
+    v->setVisible(false);
+    v->setParentItem(nullptr);
+    v->deleteLater();
+    emit mapChanged();
+}
+
+void WinHotelSearchResult::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    // Taken off the display (popped or covered): the map goes with it.
+    if (change == ItemSceneChange && !value.window)
+        clearMap();
+    QQuickItem::itemChange(change, value);
+}
+
+void WinHotelSearchResult::setStartDate()
+{
+    ServiceControl::i()->setSettingStartDate(true);
+    ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/booking/WinChooseDate.qml")));
+}
+
+void WinHotelSearchResult::setEndDate()
+{
+    ServiceControl::i()->setSettingStartDate(false);
+    ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/booking/WinChooseDate.qml")));
+}
+
+void WinHotelSearchResult::changeHotel(int row)
+{
+    RecordList *hotels = hotelList();
+    auto *h = hotels ? hotels->at<HotelSearchResult>(row) : nullptr;
+    if (!h)
+        return;
+    QObject *hotel = ModelLocator::i()->getHotel(h->hotel_id());
+    if (!hotel) {
+        // Not among the group's hotels, or their list has not arrived yet.
+        Dialog::alert(QString::fromUtf8(NO_DETAIL), this);
+        return;
+    }
+    ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/hotel/WinHotelDetail.qml")), QVariant::fromValue(hotel));
+}

@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls
+import Solvane.Core as Core
+
+Core.RoomTypeStatusRenderer {
+    id: row
+    readonly property var room: record
+    property color stop1: "#DBF1FD"
+    property color stop2: "#CCECFD"
+    height: selected ? 160 : 40
+    clip: true
+    Behavior on height { NumberAnimation { duration: 500; easing.type: Easing.OutCubic } }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: row.stop1 }
+            GradientStop { position: 1; color: row.stop2 }
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        property bool collapsed: false
+        onPressed: collapsed = row.mouseDownHandler()
+        onClicked: if (!collapsed) row.ListView.view.currentIndex = index
+    }
+    Text {
+        id: rname
+        objectName: "rname"
+        x: 10; height: 40
+        width: parent.width - 190
+        verticalAlignment: Text.AlignVCenter
+        text: row.room ? row.room.room_type_name : ""
+        font.pixelSize: 15
+        elide: Text.ElideRight
+        color: "#222222"
+    }
+    Text {
+        id: price
+        objectName: "price"
+        anchors.right: status.left
+        anchors.rightMargin: 10
+        height: 40
+        verticalAlignment: Text.AlignVCenter
+        text: row.priceText
+        font.pixelSize: 15
+        color: "#e8891d"
+    }
+    Text {
+        id: status
+        objectName: "status"
+        anchors.right: book.left
+        anchors.rightMargin: 10
+        height: 40
+        verticalAlignment: Text.AlignVCenter
+        text: row.statusText
+        font.pixelSize: 13
+        color: "#555555"
+    }
+    Button {
+        id: book
+        objectName: "book"
+        anchors.right: parent.right
+        anchors.rightMargin: 6
+        y: 4; height: 32; width: 60
+        text: "预订"
+        enabled: row.room ? row.room.can_booking : false
+        onPressed: row.booking()
+    }
+    Image {
+        id: logo
+        objectName: "logo"
+        x: 10; y: 46
+        width: 120; height: 90
+        fillMode: Image.PreserveAspectCrop
+        source: row.logoBytes
+    }
+    Text {
+        anchors.left: logo.right
+        anchors.leftMargin: 10
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        y: 46
+        wrapMode: Text.Wrap
+        maximumLineCount: 5
+        text: row.room ? ((row.room.room_type_desc || "") + "\n共" + row.room.nights + "晚 总价 ￥" + row.room.total_price) : ""
+        font.pixelSize: 12
+        color: "#555555"
+    }
+    Rectangle {
+        id: sc
+        objectName: "sc"
+        y: 40
+        width: parent.width
+        height: 120
+        color: row.stop2
+        opacity: row.selected ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 500 } }
+    }
+}

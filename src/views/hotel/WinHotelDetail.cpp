@@ -1,0 +1,214 @@
+#include "views/hotel/WinHotelDetail.h"
+
+#include "AppConfig.h"
+#include "ModelLocator.h"
+#include "ServiceControl.h"
+#include "ViewControl.h"
+#include "model/Hotel.h"
+#include "model/RoomTypeSearchResult.h"
+#include "model/RecordList.h"
+#include "model/SearchCondition.h"
+#include "service/BookingManager.h"
+#include "util/Callback.h"
+#include "util/CloneUtil.h"
+#include "views/hotel/VGroupPhotos.h"
+
+#include <QQuickWindow>
+
+WinHotelDetail::WinHotelDetail(QQuickItem *parent) : QQuickItem(parent), m_roomTypeStatuses(new RecordList(this)) {}
+
+WinHotelDetail::~WinHotelDetail()
+{
+    clearMap();
+}
+
+void WinHotelDetail::setScreenData(const QVariant &d)
+{
+    m_screenData = d;
+    emit screenDataChanged();
+}
+
+Hotel *WinHotelDetail::hotel() const
+{
+    return qobject_cast<Hotel *>(m_screenData.value<QObject *>());
+}
+
+QObject *WinHotelDetail::hotelObject() const
+{
+    return hotel();
+}
+
+void WinHotelDetail::setWebViewComponent(QQmlComponent *c)
+{
+    m_webViewComponent = c;
+    emit webViewComponentChanged();
+}
+
+QVariantList WinHotelDetail::tabsFor(bool onlyCrs)
+{
+    auto tab = [](const char *id, const QString &name) {
+        return QVariantMap{{QStringLiteral("id"), QString::fromLatin1(id)}, {QStringLiteral("name"), name}};
+    };
+    QVariantList t;
+    t << tab("room_type", QStringLiteral("房型")) << tab("intro", QStringLiteral("简介"));
+    if (!onlyCrs)
+        t << tab("reviews", QStringLiteral("评论"));
+    t << tab("photos", QStringLiteral("图片")) << tab("map", QStringLiteral("地图"));
+    return t;
+}
+
+bool WinHotelDetail::scrolledToEnd(double contentY, double contentHeight, double viewportHeight)
+{
+    const double maxScroll = contentHeight - viewportHeight;
+    return contentY >= maxScroll - viewportHeight - 20;
+}
+
+void WinHotelDetail::setSelectedIndex(int i)
+{
+    if (i == m_selectedIndex)
+        return;
+    m_selectedIndex = i;
+    emit selectedIndexChanged();
+    if (isComponentComplete() && !m_tabs.isEmpty())
+        refreshDisplay();
+}
+
+void WinHotelDetail::init()
+{
+    m_tabs = tabsFor(AppConfig::i()->only_crs());
+    emit tabsChanged();
+    m_selectedIndex = 0;
+    emit selectedIndexChanged();
+    if (Hotel *h = hotel())
+        ModelLocator::i()->setCurrentHotelId(h->hotel_id());
+    refreshDisplay();
+}
+
+void WinHotelDetail::refreshDisplay()
+{
+    clearMap();
+    const QString state = m_selectedIndex >= 0 && m_selectedIndex < m_tabs.size()
+                              ? m_tabs.at(m_selectedIndex).toMap().value(QStringLiteral("id")).toString()
+                              : QStringLiteral("room_type");
+    if (state != m_viewState) {
+        m_viewState = state;
+        emit viewStateChanged();
+    }
+    Hotel *h = hotel();
+    if (!h)
+        return; // pushed without a hotel: nothing to ask for
+    if (state == QLatin1String("room_type")) {
+        ModelLocator::i()->condition()->set_room_type_id(0);
+        BookingManager::searchHotelRates(guarded(this, [this](const QVariant &a) { searchRateSuccess(a); }),
+                                         h->hotel_id());
+    } else if (state == QLatin1String("reviews")) {
+        loadHotelReviews(false);
+    } else if (state == QLatin1String("photos")) {
+        ServiceControl::i()->getHotelPhotos(h->hotel_id());
+    } else if (state == QLatin1String("map")) {
+        openMap();
+    }
+}
+
+void WinHotelDetail::openMap()
+{
+    if (!m_webViewComponent || !window())
+        return;
+    QObject *o = m_webViewComponent->create(qmlContext(this));
+    auto *view = qobject_cast<QQuickItem *>(o);
+    if (!view) {
+        delete o;
+        return;
+    }
+    // Over the screen's content, above the tab bar.
+    double barHeight = 0;
+    if (auto *bar = findChild<QQuickItem *>(QStringLiteral("actions")))
+        barHeight = bar->height();
+    const QPointF top = mapToScene(QPointF(0, 0));
+    view->setParentItem(window()->contentItem());
+    view->setZ(1000);
+    view->setPosition(QPointF(0, top.y()));
+    view->setSize(QSizeF(width(), height() - barHeight));
+    m_webView = view;
+    emit mapChanged();
+    ViewControl::i()->loadHotelMap(hotel(), view);
+}
+
+void WinHotelDetail::loadHotelReviews(bool more)
+{
+    if (Hotel *h = hotel())
+        ServiceControl::i()->getHotelReviews(h->hotel_id(), more);
+}
+
+void WinHotelDetail::searchRateSuccess(const QVariant &answer)
+{
+    const QVariantList records = answer.toMap().value(QStringLiteral("room_avail_records")).toList();
+    if (records.isEmpty()) {
+        m_roomTypeStatuses->clear();
+        return;
+    }
+    // The first hotel's room types; further hotels are ignored.
+    const QVariantList rooms = records.first().toMap().value(QStringLiteral("room_type_statuses")).toList();
+    m_roomTypeStatuses->reset(CloneUtil::convertArrayObjects(rooms, &RoomTypeSearchResult::staticMetaObject));
+}
+
+void WinHotelDetail::removedFromStageHandler()
+{
+    clearMap();
+}
+
+void WinHotelDetail::clearMap()
+{
+    if (!m_webView)
+        return;
+    QQuickItem *v = m_webView;
+    m_webView = nullptr;
+    v->setVisible(false);
+    v->setParentItem(nullptr);
+    v->deleteLater();
+    emit mapChanged();
+}
+
+void WinHotelDetail::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemSceneChange && !value.window)
+        removedFromStageHandler();
+    QQuickItem::itemChange(change, value);
+}
+
+void WinHotelDetail::back()
+{
+    clearMap();
+    if (m_viewState == QLatin1String("photos")) {
+        auto *pane = findChild<VGroupPhotos *>(QStringLiteral("photos"));
+        if (pane && pane->showBigMode()) {
+            pane->goBack();
+            return;
+        }
+    }
+    ViewControl::i()->back();
+}
+
+void WinHotelDetail::index()
+{
+    clearMap();
+    ViewControl::i()->toHome();
+}
+
+void WinHotelDetail::setStartDate()
+{
+    ServiceControl::i()->setSettingStartDate(true);
+    ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/booking/WinChooseDate.qml")));
+}
+
+void WinHotelDetail::setEndDate()
+{
+    ServiceControl::i()->setSettingStartDate(false);
+    ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/booking/WinChooseDate.qml")));
+}
+
+void WinHotelDetail::scrollReviews(double contentY, double contentHeight, double viewportHeight)
+{
+    if (scrolledToEnd(contentY, contentHeight, viewportHeight))
+        loadHotelReviews(true);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QVariant>
+
+class Hotel;
+class RecordList;
+
+// One hotel: room types for the condition's dates, description, reviews,
+// photos and the map page, switched by a tab bar.
+class WinHotelDetail : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariant screenData READ screenData WRITE setScreenData NOTIFY screenDataChanged)
+    Q_PROPERTY(QObject *hotel READ hotelObject NOTIFY screenDataChanged)
+    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
+    // The view state: the selected tab's id.
+    Q_PROPERTY(QString viewState READ viewState NOTIFY viewStateChanged)
+    Q_PROPERTY(RecordList *roomTypeStatuses READ roomTypeStatuses CONSTANT)
+    Q_PROPERTY(bool mapOpen READ mapOpen NOTIFY mapChanged)
+    Q_PROPERTY(QQmlComponent *webViewComponent READ webViewComponent WRITE setWebViewComponent NOTIFY
+                   webViewComponentChanged)
+public:
+    explicit WinHotelDetail(QQuickItem *parent = nullptr);
+    ~WinHotelDetail() override;
+
+    QVariant screenData() const { return m_screenData; }
+    void setScreenData(const QVariant &d);
+    Hotel *hotel() const;
+    QObject *hotelObject() const;
+    QVariantList tabs() const { return m_tabs; }
+    int selectedIndex() const { return m_selectedIndex; }
+    void setSelectedIndex(int i);
+    QString viewState() const { return m_viewState; }
+    RecordList *roomTypeStatuses() const { return m_roomTypeStatuses; }
+    bool mapOpen() const { return m_webView != nullptr; }
+    QQuickItem *webView() const { return m_webView; }
+    QQmlComponent *webViewComponent() const { return m_webViewComponent; }
+    void setWebViewComponent(QQmlComponent *c);
+
+    // The tab list for the configuration: {id, name} entries.
+    static QVariantList tabsFor(bool onlyCrs);
+    // The paging test of a list that a touch scroll left at contentY.
+    static bool scrolledToEnd(double contentY, double contentHeight, double viewportHeight);
+
+    Q_INVOKABLE void init();
+    Q_INVOKABLE void refreshDisplay();
+    Q_INVOKABLE void loadHotelReviews(bool more = false);
+    Q_INVOKABLE void searchRateSuccess(const QVariant &answer);
+    Q_INVOKABLE void removedFromStageHandler();
+    Q_INVOKABLE void clearMap();
+    Q_INVOKABLE void back();
+    Q_INVOKABLE void index();
+    Q_INVOKABLE void setStartDate();
+    Q_INVOKABLE void setEndDate();
+    Q_INVOKABLE void scrollReviews(double contentY, double contentHeight, double viewportHeight);
+
+signals:
+    void screenDataChanged();
+    void tabsChanged();
+    void selectedIndexChanged();
+    void viewStateChanged();
+    void mapChanged();
+    void webViewComponentChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
+private:
+    void openMap();
+    QVariant m_screenData;
+    QVariantList m_tabs;
+    int m_selectedIndex = -1;
+    QString m_viewState = QStringLiteral("room_type");
+    RecordList *m_roomTypeStatuses;
+    QPointer<QQuickItem> m_webView;
+    QPointer<QQmlComponent> m_webViewComponent;
+};

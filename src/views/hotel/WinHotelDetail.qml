@@ -1,0 +1,212 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtWebView
+import Solvane
+import Solvane.Core as Core
+
+Core.WinHotelDetail {
+    id: screen
+    readonly property string title: hotel ? hotel.name : ""
+    width: parent ? parent.width : 360
+    height: parent ? parent.height : 600
+    Component.onCompleted: init()
+
+    webViewComponent: Component {
+        WebView { objectName: "mapWebView" }
+    }
+
+    Rectangle { anchors.fill: parent; color: "#f2f2f2" }
+
+    TitleBar {
+        id: titleBar
+        title: screen.title
+        z: 2
+        navigationContent: Button {
+            id: backBtn
+            objectName: "backBtn"
+            text: "返回"
+            onClicked: screen.back()
+        }
+        Button {
+            id: home
+            objectName: "home"
+            text: "首页"
+            onClicked: screen.index()
+        }
+    }
+
+    Item {
+        id: content
+        anchors.top: titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: actions.top
+
+        // room_type
+        Item {
+            anchors.fill: parent
+            visible: screen.viewState === "room_type"
+            Row {
+                id: dates
+                width: parent.width
+                height: 44
+                spacing: 4
+                leftPadding: 6
+                topPadding: 4
+                Button {
+                    id: start
+                    objectName: "start"
+                    width: (screen.width - 20) / 2
+                    text: "入住 " + Core.ModelLocator.condition.checkInDateDesc
+                    onPressed: screen.setStartDate()
+                }
+                Button {
+                    id: end
+                    objectName: "end"
+                    width: (screen.width - 20) / 2
+                    text: "离店 " + Core.ModelLocator.condition.checkOutDateDesc
+                    onPressed: screen.setEndDate()
+                }
+            }
+            ListView {
+                id: roomList
+                objectName: "roomList"
+                anchors.top: dates.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                clip: true
+                currentIndex: -1
+                highlightFollowsCurrentItem: false
+                model: screen.roomTypeStatuses
+                delegate: RoomTypeStatusRenderer {
+                    width: ListView.view.width
+                    record: model.record
+                    selected: ListView.isCurrentItem
+                    stop1: Core.AppConfig.room_status_back_color1 ? "#" + ("000000" + Core.AppConfig.room_status_back_color1.toString(16)).slice(-6) : "#DBF1FD"
+                    stop2: Core.AppConfig.room_status_back_color2 ? "#" + ("000000" + Core.AppConfig.room_status_back_color2.toString(16)).slice(-6) : "#CCECFD"
+                    onCollapseRequested: ListView.view.currentIndex = -1
+                }
+            }
+        }
+
+        // intro
+        Loader {
+            anchors.fill: parent
+            active: screen.viewState === "intro" || item !== null
+            visible: screen.viewState === "intro"
+            sourceComponent: Flickable {
+                objectName: "intro"
+                contentHeight: introText.implicitHeight + 24
+                clip: true
+                Text {
+                    id: introText
+                    x: 12; y: 12
+                    width: parent.width - 24
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 14
+                    color: "#333333"
+                    textFormat: Text.PlainText
+                    text: {
+                        var h = screen.hotel
+                        if (!h) return ""
+                        var parts = []
+                        if (h.address) parts.push("地址：" + h.address)
+                        if (h.phone) parts.push("电话：" + h.phone)
+                        if (h.announce) parts.push(h.announce)
+                        if (h.brief_intro) parts.push(h.brief_intro)
+                        if (h.detail_intro) parts.push(h.detail_intro)
+                        return parts.join("\n\n")
+                    }
+                }
+            }
+        }
+
+        // reviews
+        Loader {
+            anchors.fill: parent
+            active: screen.viewState === "reviews" || item !== null
+            visible: screen.viewState === "reviews"
+            sourceComponent: ListView {
+                id: reviewList
+                objectName: "reviewList"
+                clip: true
+                model: Core.ServiceControl.cache_reviews
+                onMovementEnded: screen.scrollReviews(contentY - originY, contentHeight, height)
+                delegate: Item {
+                    width: ListView.view.width
+                    height: reviewColumn.implicitHeight + 16
+                    Rectangle { anchors.fill: parent; color: "#ffffff" }
+                    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#e2e2e2" }
+                    Column {
+                        id: reviewColumn
+                        x: 10; y: 8
+                        width: parent.width - 20
+                        spacing: 4
+                        Text { text: model.record.secret_user_name + "  评分 " + model.record.score; font.pixelSize: 13; color: "#2a7ab0" }
+                        Text { text: model.record.created_at || ""; font.pixelSize: 11; color: "#999999" }
+                        Text { width: parent.width; text: model.record.content || ""; wrapMode: Text.Wrap; font.pixelSize: 14; color: "#333333" }
+                        Item {
+                            width: parent.width
+                            height: visible ? replyText.implicitHeight + 18 : 0
+                            visible: model.record.hasReply
+                            Image { x: 16; source: "qrc:/assets/images/review_corner.png" }
+                            Rectangle {
+                                y: 6
+                                width: parent.width
+                                height: replyText.implicitHeight + 12
+                                radius: 3
+                                color: "#f1f1f1"
+                                Text {
+                                    id: replyText
+                                    x: 8; y: 6
+                                    width: parent.width - 16
+                                    wrapMode: Text.Wrap
+                                    font.pixelSize: 13
+                                    color: "#555555"
+                                    text: "酒店回复：" + (model.record.reply || "")
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // photos
+        Loader {
+            anchors.fill: parent
+            active: screen.viewState === "photos" || item !== null
+            visible: screen.viewState === "photos"
+            sourceComponent: VGroupPhotos {
+                objectName: "photos"
+            }
+        }
+
+        // map: the web view is laid over this placeholder
+        Item {
+            id: map
+            objectName: "map"
+            anchors.fill: parent
+            visible: screen.viewState === "map"
+        }
+    }
+
+    TabBar {
+        id: actions
+        objectName: "actions"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 48
+        currentIndex: screen.selectedIndex
+        onCurrentIndexChanged: screen.selectedIndex = currentIndex
+        Repeater {
+            model: screen.tabs
+            TabButton {
+                objectName: "tab_" + modelData.id
+                text: modelData.name
+            }
+        }
+    }
+}
