@@ -12,6 +12,7 @@
 
 #if __has_include("ModelLocator.h")
 #include "ModelLocator.h"
+#include "model/RecordList.h"
 #define SOLVANE_HAVE_MODEL_LOCATOR 1
 #endif
 #if __has_include("util/CloneUtil.h") && __has_include("model/Hotel.h")
@@ -55,7 +56,7 @@ int child(const char *mode, const char *host, int argc, char **argv)
 #ifdef SOLVANE_HAVE_MODEL_LOCATOR
     // The app state sends the hotel list request itself; wait for the list.
     ModelLocator *m = ModelLocator::i();
-    QObject::connect(m, &ModelLocator::hotelListChanged, &app, [] { ready(); });
+    QObject::connect(m->hotelList(), &RecordList::countChanged, &app, [] { ready(); });
 #else
     GatewayService::getSubHotelList({}, [](const QVariant &answer) {
 #ifdef SOLVANE_HAVE_RECORDS
