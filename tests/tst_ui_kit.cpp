@@ -667,16 +667,20 @@ private slots:
     void sexSwitchTexts_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::newRow("zh_CN") << "zh_CN";
-        QTest::newRow("en") << "en";
+        QTest::addColumn<QString>("on");
+        QTest::addColumn<QString>("off");
+        QTest::newRow("zh_CN") << "zh_CN" << QStringLiteral("男") << QStringLiteral("女");
+        QTest::newRow("en") << "en" << "Male" << "Female";
     }
 
     void sexSwitchTexts()
     {
         QFETCH(QString, locale);
+        QFETCH(QString, on);
+        QFETCH(QString, off);
         AppConfig::i()->set_locale(locale);
-        QLocale::setDefault(QLocale(locale));
-        const QString on = I18nUtil::gender(0), off = I18nUtil::gender(1);
+        QCOMPARE(I18nUtil::gender(0), on);
+        QCOMPARE(I18nUtil::gender(1), off);
         QVERIFY(show("Switch { objectName: 'sex'; checked: true; text: ''; indicator: SexSkin {} }"));
         QQuickItem *sw = item("sex");
         QQuickItem *label = item("switchLabel", sw);
@@ -689,7 +693,7 @@ private slots:
         // Read once: a later change of locale leaves the made switch as it was.
         const QString other = locale == QLatin1String("en") ? QStringLiteral("zh_CN") : QStringLiteral("en");
         AppConfig::i()->set_locale(other);
-        QLocale::setDefault(QLocale(other));
+        QVERIFY(I18nUtil::gender(0) != on);
         sw->setProperty("checked", true);
         QCOMPARE(label->property("text").toString(), on);
     }
