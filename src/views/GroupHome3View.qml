@@ -76,6 +76,7 @@ Core.GroupHome3View {
             ]
             Button {
                 objectName: "btnCall"
+                flat: true
                 height: 34
                 width: 44
                 icon.source: "qrc:/assets/images/call.png"
