@@ -742,7 +742,8 @@ private slots:
         QCOMPARE(up.status, 200);
         QCOMPARE(up.json().value(QStringLiteral("key")).toString(), QString::fromLatin1(key));
         QCOMPARE(send(fileUrl).status, 200);
-        const QByteArray content("marker \r\n--not-a-boundary\r\n\x01", 30);
+        static const char raw[] = "marker \r\n--not-a-boundary\r\n\x01\x00end";
+        const QByteArray content(raw, sizeof raw - 1);
         QCOMPARE(send(QStringLiteral("/store/upload/"), {}, body(token, "notes/a.txt", content), type, true).status, 200);
         QCOMPARE(send(QStringLiteral("/store/files/notes/a.txt")).body, content + "\r\n");
 
