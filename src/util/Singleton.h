@@ -54,6 +54,7 @@ public:
     }
 
 protected:
-    // Entered as a QObject: the object is not a T yet, so no downcast here.
+    // Entered as a QObject: a cast to T here, before T's own construction has run,
+    // would be undefined behaviour (the object is not a T yet).
     Singleton() { registerInstance(typeid(T), this); }
 };
