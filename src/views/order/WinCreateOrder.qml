@@ -141,7 +141,7 @@ Core.WinCreateOrder {
                 Layout.leftMargin: Core.Units.dp(12)
                 Layout.rightMargin: Core.Units.dp(12)
                 Layout.preferredHeight: Core.Units.dp(48)
-                enabled: !screen.sending && screen.order !== null
+                enabled: !screen.sending && !!screen.order
                 text: screen.sending ? "正在提交…" : "提交订单"
                 font.pixelSize: Core.Units.dp(18)
                 onPressed: screen.confirm()
