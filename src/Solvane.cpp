@@ -1,7 +1,6 @@
 #include "Solvane.h"
 
 #include "AppConfig.h"
-#include "SolvaneRecords.h"
 #include "ViewControl.h"
 #include "service/JsonService.h"
 #include "views/components/Dialog.h"
@@ -19,9 +18,7 @@
 #include <cstdio>
 #include <optional>
 
-#if SOLVANE_HAS_RECORDS
 #include "ModelLocator.h"
-#endif
 
 namespace {
 std::optional<QStringList> g_languages;
@@ -143,9 +140,7 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
     JsonService::setAlertHandler([](const QString &message) { Dialog::alert(message); });
 
     // 4: the app state; its construction loads the hotel list and signs in a saved member.
-#if SOLVANE_HAS_RECORDS
-    ModelLocator::i();
-#endif
+    ModelLocator::i()->setUser(nullptr);
 
     applyStylesheet();
     engine->addImportPath(QStringLiteral("qrc:/"));
@@ -169,11 +164,11 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
     ViewControl::i()->setNavigator(stack);
 
     // 6: the screen, in design units; iOS reports itself for phones and tablets alike.
-    config->set_width(app->width());
-    config->set_height(app->height());
+    config->set_width(m_window->width());
+    config->set_height(m_window->height());
     config->set_isIOS(QSysInfo::productType() == QLatin1String("ios")
                       || QSysInfo::prettyProductName().contains(QLatin1String("iPhone")));
-    m_splashSource = splashFor(qRound(app->height() * m_window->devicePixelRatio()));
+    m_splashSource = splashFor(qRound(m_window->height() * m_window->devicePixelRatio()));
     emit splashSourceChanged();
 
     // 7: the first screen.
@@ -204,12 +199,14 @@ int Solvane::run(int argc, char *argv[])
     // Layouts are written in 160-dpi units: Qt's device-independent pixels, scaled
     // by the exact density ratio.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    QGuiApplication app(argc, argv);
+    std::optional<QGuiApplication> app;
+    if (!QCoreApplication::instance())
+        app.emplace(argc, argv);
     QQmlApplicationEngine engine;
     QString error;
     if (!Solvane::i()->startUp(&engine, &error)) {
         std::fprintf(stderr, "solvane: start-up stopped: %s\n", qPrintable(error));
         return 2;
     }
-    return app.exec();
+    return QCoreApplication::exec();
 }

@@ -10,9 +10,7 @@
 #include <QUrlQuery>
 #include <cmath>
 
-#include "SolvaneRecords.h"
 #include "util/Callback.h"
-#if SOLVANE_HAS_RECORDS
 #include "ModelLocator.h"
 #include "model/Card.h"
 #include "model/CardLog.h"
@@ -22,7 +20,6 @@
 #include "model/Hotel.h"
 #include "service/UserManager.h"
 #include "util/CloneUtil.h"
-#endif
 
 void ViewControl::setNavigator(QObject *stack)
 {
@@ -131,23 +128,17 @@ void ViewControl::reset()
 
 void ViewControl::toUserHome()
 {
-#if SOLVANE_HAS_RECORDS
     if (ModelLocator::i()->user()) {
         push(WIN_USER_CENTER);
         return;
     }
-#endif
     push(WIN_USER_LOGIN);
 }
 
 void ViewControl::showSearchForm(QObject *rateType)
 {
     AppConfig *config = AppConfig::i();
-    bool signedIn = false;
-#if SOLVANE_HAS_RECORDS
-    signedIn = ModelLocator::i()->user() != nullptr;
-#endif
-    if (config->require_login() && !signedIn) {
+    if (config->require_login() && !ModelLocator::i()->user()) {
         toUserHome();
         return;
     }
@@ -175,15 +166,10 @@ void ViewControl::showLogin(bool allowAnonymous)
 
 void ViewControl::showHotelDetail(const QString &hotelId)
 {
-#if SOLVANE_HAS_RECORDS
     if (QObject *hotel = ModelLocator::i()->getHotel(hotelId))
         push(WIN_HOTEL_DETAIL, QVariant::fromValue(hotel));
-#else
-    Q_UNUSED(hotelId)
-#endif
 }
 
-#if SOLVANE_HAS_RECORDS
 namespace {
 template <class R>
 void openList(ViewControl *vc, const QVariant &answer, const char *key, const char *empty, const char *url)
@@ -200,42 +186,33 @@ void openList(ViewControl *vc, const QVariant &answer, const char *key, const ch
     vc->push(url, QVariant::fromValue<QObject *>(list));
 }
 } // namespace
-#endif
 
 void ViewControl::showScoreLog()
 {
-#if SOLVANE_HAS_RECORDS
     UserManager::getCardScoreLogs(guarded(this, [this](const QVariant &answer) {
         openList<CardLog>(this, answer, "logs", "您还没有积分的操作记录", WIN_SCORE_LOGS);
     }));
-#endif
 }
 
 void ViewControl::showCardVouchers()
 {
-#if SOLVANE_HAS_RECORDS
     UserManager::getVouchersApplications(guarded(this, [this](const QVariant &answer) {
         openList<Vouchers>(this, answer, "vouchers", "您还没有获得优惠劵", WIN_VOUCHERS);
     }));
-#endif
 }
 
 void ViewControl::showCardPendingOrders()
 {
-#if SOLVANE_HAS_RECORDS
     UserManager::getCardOrders(0, guarded(this, [this](const QVariant &answer) {
         openList<Order>(this, answer, "orders", "您当前没有待入住的订单", WIN_USER_PENDING_ORDERS);
     }));
-#endif
 }
 
 void ViewControl::showMemberHistories()
 {
-#if SOLVANE_HAS_RECORDS
     UserManager::getCardCheckRecords(guarded(this, [this](const QVariant &answer) {
         openList<MemberHistory>(this, answer, "histories", "您当前没有入住成功的记录", WIN_MEMBER_HISTORIES);
     }));
-#endif
 }
 
 // Map pages. The texts come as "name=value"; names, values and coordinates are

@@ -30,6 +30,7 @@ public:
         QByteArray body;
         QByteArray contentType = "application/octet-stream";
         bool hold = false; // answer only on release()
+        bool drop = false; // close the connection without an answer
     };
     using Handler = std::function<Response(const Request &)>;
 
@@ -105,7 +106,9 @@ private:
             buffer->clear();
             m_requests.append(r);
             const Response answer = m_handler ? m_handler(r) : Response{404, "no handler"};
-            if (answer.hold)
+            if (answer.drop)
+                s->abort();
+            else if (answer.hold)
                 m_held.append({QPointer<QTcpSocket>(s), answer});
             else
                 send(s, answer);

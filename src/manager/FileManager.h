@@ -22,6 +22,7 @@ public:
     // Makes the missing folders and replaces the file; the absolute file written, or
     // empty when nothing was written.
     static QString saveFile(const QString &path, const QByteArray &bytes);
+    static QString saveFile(const QString &path, const char *bytes) { return saveFile(path, QByteArray(bytes)); }
 
     // One value in Qt's serialised form per file.
     static QVariant readFile(const QString &path);

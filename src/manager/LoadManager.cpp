@@ -45,7 +45,10 @@ void LoadManager::load(const QString &url, QObject *receiver, Callback callback,
 {
     if (url.isEmpty())
         return;
-    Waiter waiter{receiver, receiver == nullptr, std::move(callback), args};
+    auto hit = [&](const QByteArray &bytes) {
+        if (callback)
+            callback(bytes, args);
+    };
 
     // An unusable save path counts as none.
     const QString saveFile = savePath.isEmpty() ? QString() : FileManager::resolve(savePath);
@@ -54,7 +57,7 @@ void LoadManager::load(const QString &url, QObject *receiver, Callback callback,
         if (f.size() > 0 && f.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = f.readAll();
             if (!bytes.isEmpty()) {
-                answer(waiter, bytes);
+                hit(bytes);
                 return;
             }
         }
@@ -63,19 +66,19 @@ void LoadManager::load(const QString &url, QObject *receiver, Callback callback,
     auto running = m_inFlight.find(url);
     if (running != m_inFlight.end()) {
         auto &waiters = running->waiters;
-        const bool waiting = !waiter.anonymous
+        const bool waiting = receiver
                              && std::any_of(waiters.begin(), waiters.end(), [&](const Waiter &w) {
                                     return !w.anonymous && w.receiver == receiver;
                                 });
         if (!waiting)
-            waiters.push_back(std::move(waiter));
+            waiters.push_back(Waiter{receiver, receiver == nullptr, std::move(callback), args});
         return;
     }
 
     if (!force) {
         auto held = m_memory.constFind(url);
         if (held != m_memory.constEnd()) {
-            answer(waiter, *held);
+            hit(*held);
             return;
         }
     }
@@ -91,7 +94,7 @@ void LoadManager::load(const QString &url, QObject *receiver, Callback callback,
     Download &d = m_inFlight[url];
     if (!saveFile.isEmpty())
         d.savePath = savePath;
-    d.waiters.push_back(std::move(waiter));
+    d.waiters.push_back(Waiter{receiver, receiver == nullptr, std::move(callback), args});
     if (progress)
         connect(reply, &QNetworkReply::downloadProgress, this, std::move(progress));
     connect(reply, &QNetworkReply::finished, this, [this, url, reply] { finished(url, reply); });

@@ -49,6 +49,7 @@ T.TabBar {
     Component {
         id: tab
         T.TabButton {
+            objectName: "tab" + index
             text: modelData
             implicitWidth: implicitBackgroundWidth
             implicitHeight: implicitBackgroundHeight

@@ -32,7 +32,7 @@ public:
     QColor onAccent() const { return inkOn(accent()); }
 
     // Near-black or white, whichever reads better on `back`.
-    static QColor inkOn(const QColor &back);
+    Q_INVOKABLE static QColor inkOn(const QColor &back);
     // A shade of `c`'s hue at the given lightness, saturated enough to read as a colour.
     static QColor shade(const QColor &c, qreal lightness);
 

@@ -54,5 +54,7 @@ public:
     }
 
 protected:
-    Singleton() { registerInstance(typeid(T), static_cast<T *>(this)); }
+    // Entered as a QObject: a cast to T here, before T's own construction has run,
+    // would be undefined behaviour (the object is not a T yet).
+    Singleton() { registerInstance(typeid(T), this); }
 };

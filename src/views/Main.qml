@@ -23,8 +23,14 @@ Window {
             objectName: "stack"
             anchors.fill: parent
 
+            // A screen that cannot be loaded leaves the current one in place.
             function go(url, props, pop) {
-                return replace(null, url, props, pop ? StackView.PopTransition : StackView.PushTransition)
+                const screen = Qt.createComponent(url)
+                if (screen.status !== Component.Ready) {
+                    console.warn("screen not available:", url, screen.errorString())
+                    return null
+                }
+                return replace(null, screen, props, pop ? StackView.PopTransition : StackView.PushTransition)
             }
         }
 

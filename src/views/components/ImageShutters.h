@@ -5,7 +5,8 @@
 #include <QQuickItem>
 #include <QVariant>
 
-#include "ShuttersCore.h"
+class ShuttersCore;
+Q_MOC_INCLUDE("views/components/ShuttersCore.h")
 
 // An image view that uncovers each new picture like opening venetian blinds.
 // `source` takes a picture (QImage) or the URL of a local or packaged file; the

@@ -26,6 +26,7 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.6)
         BusyIndicator {
             anchors.centerIn: parent
+            palette.dark: "#FFFFFF"
             running: root.visible
         }
     }

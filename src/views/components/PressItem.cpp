@@ -52,7 +52,7 @@ void PressItem::leave()
 {
     m_inside = false;
     onLeave();
-    emit left();
+    emit exited();
 }
 
 void PressItem::setDown(bool d)

@@ -3,7 +3,7 @@
 #include <QQuickItem>
 
 // A touch target that tracks the finger: pressed() on touch-down, clicked() when
-// lifted inside, and left() once the pointer leaves (dragged out, hover leaves,
+// lifted inside, and exited() once the pointer leaves (dragged out, hover leaves,
 // or another item takes the touch). Subclasses turn these into their look.
 class PressItem : public QQuickItem
 {
@@ -18,7 +18,7 @@ signals:
     void pressed();
     void released();
     void clicked();
-    void left();
+    void exited();
     void downChanged();
 
 protected:

@@ -1,0 +1,262 @@
+// Decoding and converting gateway answers: a rate search of 100 hotels x 8 room
+// types x 30 nights, and the group's hotel list at 100 to 10,000 hotels over 300
+// cities, each beside QJsonDocument::fromJson of the same bytes alone.
+#include "AppConfig.h"
+#include "ModelLocator.h"
+#include "model/Hotel.h"
+#include "model/HotelSearchResult.h"
+#include "model/RecordList.h"
+#include "service/InfoDAO.h"
+#include "service/JsonService.h"
+#include "util/CloneUtil.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QStandardPaths>
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+QByteArray rateSearchAnswer(int hotels = 100, int roomTypes = 8, int nights = 30)
+{
+    QByteArray b;
+    b.reserve(hotels * roomTypes * nights * 30);
+    b += "{\"total\":" + QByteArray::number(hotels) + ",\"room_avail_records\":[";
+    for (int h = 0; h < hotels; ++h) {
+        if (h)
+            b += ',';
+        b += "{\"hotel_id\":\"" + QByteArray::number(1000 + h) + "\",\"hotel_name\":\"澜庭酒店第" +
+             QByteArray::number(h) + "店\",\"star\":4,\"logo\":\"hotel/" + QByteArray::number(h) +
+             "/logo.jpg\",\"hotel_phone\":\"021-62880100\",\"hotel_intro\":\"位于市中心，交通便利，设施齐全。\","
+             "\"hotel_address\":\"上海市静安区南京西路" + QByteArray::number(h) +
+             "号\",\"latitude\":31.2281,\"longitude\":121.4547,\"traffic_guide\":\"地铁2号线\",\"review_rate\":4.6,"
+             "\"review_count\":128,\"check_in_date\":\"2025-05-01\",\"check_out_date\":\"2025-05-31\","
+             "\"room_type_statuses\":[";
+        for (int r = 0; r < roomTypes; ++r) {
+            if (r)
+                b += ',';
+            b += "{\"room_type_id\":" + QByteArray::number(r + 1) + ",\"room_type_name\":\"豪华大床房\","
+                 "\"room_type_desc\":\"35平方米，大床1.8米\",\"logo\":\"room/" + QByteArray::number(r) +
+                 ".jpg\",\"nights\":" + QByteArray::number(nights) + ",\"room_quantity\":1,\"quantity_status\":2,"
+                 "\"prices\":{\"WEB\":[";
+            for (int n = 0; n < nights; ++n)
+                b += (n ? "," : "") + QByteArray::number(298 + (n * 7 + r * 13) % 120) + ".5";
+            b += "]},\"breakfasts\":{\"WEB\":[";
+            for (int n = 0; n < nights; ++n)
+                b += n ? ",2" : "2";
+            b += "]},\"quantities\":[";
+            for (int n = 0; n < nights; ++n)
+                b += n ? ",5" : "5";
+            b += "],\"disabled_payment_ids\":[3,4]}";
+        }
+        b += "]}";
+    }
+    b += "]}";
+    return b;
+}
+
+QByteArray hotelListAnswer(int hotels, int cities = 300)
+{
+    QByteArray b;
+    b.reserve(hotels * 600);
+    b += "{\"hotels\":[";
+    for (int h = 0; h < hotels; ++h) {
+        if (h)
+            b += ',';
+        const QByteArray id = QByteArray::number(10000 + h);
+        b += "{\"hotel_id\":" + id + ",\"name\":\"澜庭酒店" + id + "\",\"brand\":\"品牌" +
+             QByteArray::number(h % 12) + "\",\"email\":\"h" + id + "@lanting.example\",\"fax\":\"021-1234567\","
+             "\"phone\":\"021-7654321\",\"mobile\":\"13800000000\",\"zip\":\"200040\",\"city_code\":\"" +
+             QByteArray::number(310100 + (h * 7919) % cities) + "\",\"address\":\"南京西路" + id +
+             "号\",\"traffic_guide\":\"地铁2号线静安寺站\",\"brief_intro\":\"商务酒店\",\"detail_intro\":"
+             "\"酒店位于市中心，毗邻商圈，客房宽敞明亮。\",\"announce\":\"\",\"logo\":\"hotel/" + id +
+             ".jpg\",\"star\":4,\"latitude\":31.2281,\"longitude\":121.4547,\"allow_anonymous\":true}";
+    }
+    b += "]}";
+    return b;
+}
+
+int g_lookups = 0;
+
+void BM_RateSearchFromJsonOnly(benchmark::State &state)
+{
+    const QByteArray bytes = rateSearchAnswer();
+    for (auto _ : state) {
+        QJsonDocument doc = QJsonDocument::fromJson(bytes);
+        benchmark::DoNotOptimize(doc);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// The gateway client's decoding alone (fromJson and the variant tree).
+void BM_RateSearchInterpretOnly(benchmark::State &state)
+{
+    const QByteArray bytes = rateSearchAnswer();
+    for (auto _ : state) {
+        QVariant answer;
+        QString message;
+        JsonService::interpret(bytes, &answer, &message);
+        benchmark::DoNotOptimize(answer);
+    }
+}
+
+QList<HotelSearchResult *> decodeRateSearch(const QByteArray &bytes)
+{
+    QVariant answer;
+    QString message;
+    JsonService::interpret(bytes, &answer, &message);
+    return CloneUtil::convertArrayObjects<HotelSearchResult>(
+        answer.toMap().value(QStringLiteral("room_avail_records")).toList());
+}
+
+void BM_RateSearchDecodeConvert(benchmark::State &state)
+{
+    const QByteArray bytes = rateSearchAnswer();
+    for (auto _ : state) {
+        QList<HotelSearchResult *> list = decodeRateSearch(bytes);
+        benchmark::DoNotOptimize(list.data());
+        state.PauseTiming();
+        if (list.size() != 100 || list.first()->roomTypes().size() != 8)
+            state.SkipWithError("wrong conversion");
+        qDeleteAll(list);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void BM_HotelListFromJsonOnly(benchmark::State &state)
+{
+    const QByteArray bytes = hotelListAnswer(int(state.range(0)));
+    for (auto _ : state) {
+        QJsonDocument doc = QJsonDocument::fromJson(bytes);
+        benchmark::DoNotOptimize(doc);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_HotelListInterpretOnly(benchmark::State &state)
+{
+    const QByteArray bytes = hotelListAnswer(int(state.range(0)));
+    for (auto _ : state) {
+        QVariant answer;
+        QString message;
+        JsonService::interpret(bytes, &answer, &message);
+        benchmark::DoNotOptimize(answer);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+ModelLocator *freshState()
+{
+    ModelLocator::resetForTests();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ModelLocator *ml = ModelLocator::i();
+    QCoreApplication::processEvents();
+    return ml;
+}
+
+void BM_HotelListToState(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const QByteArray bytes = hotelListAnswer(n);
+    int lookups = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ModelLocator *ml = freshState();
+        g_lookups = 0;
+        state.ResumeTiming();
+        QVariant answer;
+        QString message;
+        JsonService::interpret(bytes, &answer, &message);
+        ml->applyHotelList(answer);
+        benchmark::DoNotOptimize(ml->hotelList()->count());
+        state.PauseTiming();
+        lookups = g_lookups;
+        if (ml->hotelList()->count() != n || ml->hotels().size() != n)
+            state.SkipWithError("wrong hotel list");
+        state.ResumeTiming();
+    }
+    state.counters["city_lookups"] = lookups;
+    state.counters["brands"] = double(ModelLocator::i()->hotelBrands().size());
+    state.SetComplexityN(n);
+}
+
+BENCHMARK(BM_RateSearchFromJsonOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RateSearchInterpretOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RateSearchDecodeConvert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HotelListFromJsonOnly)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_HotelListInterpretOnly)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_HotelListToState)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// Median wall time of fn over runs, in ms.
+template <class F>
+double medianMs(int runs, F fn)
+{
+    std::vector<double> t;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer e;
+        e.start();
+        fn();
+        t.push_back(e.nsecsElapsed() / 1e6);
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+void printRatios()
+{
+    const QByteArray rate = rateSearchAnswer();
+    const double floorMs = medianMs(15, [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(rate)); });
+    const double fullMs = medianMs(15, [&] {
+        QList<HotelSearchResult *> l = decodeRateSearch(rate);
+        qDeleteAll(l);
+    });
+    std::printf("rate search (%lld bytes): fromJson %.2f ms, decode+convert %.2f ms, ratio %.2f (target <= 2)\n",
+                qlonglong(rate.size()), floorMs, fullMs, fullMs / floorMs);
+    for (int n : {100, 1000, 10000}) {
+        const QByteArray list = hotelListAnswer(n);
+        const double f = medianMs(7, [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(list)); });
+        std::vector<double> times;
+        int lookups = 0;
+        for (int i = 0; i < 7; ++i) {
+            ModelLocator *ml = freshState();
+            g_lookups = 0;
+            QElapsedTimer e;
+            e.start();
+            QVariant answer;
+            QString message;
+            JsonService::interpret(list, &answer, &message);
+            ml->applyHotelList(answer);
+            times.push_back(e.nsecsElapsed() / 1e6);
+            lookups = g_lookups;
+        }
+        std::sort(times.begin(), times.end());
+        const double s = times[times.size() / 2];
+        std::printf("hotel list %5d: fromJson %.2f ms, bytes to state %.2f ms, ratio %.2f (target <= 3), "
+                    "%.2f us per hotel, %d city look-ups\n",
+                    n, f, s, s / f, s * 1000 / n, lookups);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    // Nothing listens here: the start-up requests of each fresh state fail at once.
+    AppConfig::i()->set_host(QStringLiteral("http://127.0.0.1:1"));
+    ModelLocator::setCityNameLookup([](const QString &code) {
+        ++g_lookups;
+        return InfoDAO::getCityNameByCode(code);
+    });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    printRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,767 @@
+#include "Seeder.h"
+
+#include "Database.h"
+#include "Passwords.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QDir>
+#include <QFont>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+#include <QtMath>
+
+namespace {
+
+struct DemoHotel
+{
+    const char *id;
+    const char *name;
+    const char *brand;
+    const char *cityCode;
+    const char *cityName;
+    const char *address;
+    double lat;
+    double lng;
+    const char *phone;
+    const char *zip;
+    int star;
+    bool allowAnonymous;
+    const char *traffic;
+    const char *brief;
+};
+
+const DemoHotel kHotels[] = {
+    {"1201", "澜庭酒店(上海静安寺店)", "澜庭", "310100", "上海市", "上海市静安区南京西路1600号", 31.2235, 121.4462,
+     "021-6288-0188", "200040", 4, true,
+     "地铁2号线、7号线静安寺站3号口出，步行约5分钟；距虹桥火车站约18公里，打车约35分钟；距浦东国际机场约50公里。",
+     "坐落于静安寺商圈核心，步行可达久光百货与静安公园，闹中取静，适合商务与休闲出行。"},
+    {"1202", "澜庭精选(上海外滩店)", "澜庭精选", "310100", "上海市", "上海市黄浦区中山东二路88号", 31.2365, 121.4905,
+     "021-6333-8899", "200002", 5, true,
+     "地铁2号线、10号线南京东路站2号口出，步行约10分钟；沿外滩观光隧道可达陆家嘴。",
+     "临江而立，半数客房可眺望黄浦江与陆家嘴天际线，顶层露台酒吧夜景迷人。"},
+    {"1203", "栖澜酒店(上海虹桥枢纽店)", "栖澜", "310100", "上海市", "上海市闵行区申长路688号", 31.1942, 121.3203,
+     "021-5422-6600", "201107", 3, false,
+     "地铁2号线、10号线、17号线虹桥火车站站步行约8分钟；虹桥机场2号航站楼步行约12分钟。",
+     "紧邻虹桥交通枢纽，转机转车便捷，提供24小时前台与早餐外带服务。"},
+    {"1204", "澜庭酒店(北京王府井店)", "澜庭", "110100", "北京市", "北京市东城区王府井大街201号", 39.9142, 116.4107,
+     "010-6522-8800", "100006", 4, true,
+     "地铁1号线王府井站A口出，步行约6分钟；距北京站约3公里；距首都国际机场约28公里。",
+     "位于王府井步行街北口，步行可达故宫东华门与北京坊，胡同文化与现代商业交汇。"},
+    {"1205", "栖澜酒店(北京望京店)", "栖澜", "110100", "北京市", "北京市朝阳区阜通东大街6号", 39.9966, 116.4750,
+     "010-8472-3300", "100102", 3, true,
+     "地铁14号线阜通站B口出，步行约3分钟；距首都国际机场约20公里，机场大巴望京线可达。",
+     "望京SOHO商圈，周边写字楼与餐饮云集，轻松高效的商务之选。"},
+    {"1206", "澜庭精选(杭州西湖店)", "澜庭精选", "330100", "杭州市", "杭州市上城区南山路188号", 30.2467, 120.1620,
+     "0571-8706-6688", "310002", 5, true,
+     "地铁1号线龙翔桥站出，步行约15分钟；距杭州东站约9公里；距萧山国际机场约27公里。",
+     "与西湖一路之隔，推窗即见柳浪闻莺，园林式庭院与茶室尽显江南韵味。"},
+    {"1207", "栖澜酒店(杭州东站店)", "栖澜", "330100", "杭州市", "杭州市上城区天城路68号", 30.2909, 120.2130,
+     "0571-8688-2200", "310004", 3, true,
+     "杭州东站西广场出站步行约5分钟；地铁1号线、4号线火车东站站C口出。",
+     "高铁站旁的舒适落脚点，客房隔音良好，提供免费洗衣房与行李寄存。"},
+    {"1208", "澜庭精选(苏州平江路店)", "澜庭精选", "320500", "苏州市", "苏州市姑苏区干将东路588号", 31.3140, 120.6310,
+     "0512-6751-9988", "215005", 5, true,
+     "地铁1号线相门站2号口出，步行约8分钟；距苏州站约4公里；距苏州北站约15公里。",
+     "粉墙黛瓦间的精品酒店，步行即达平江历史街区，可预约评弹与苏式茶点。"},
+    {"1209", "澜庭酒店(苏州金鸡湖店)", "澜庭", "320500", "苏州市", "苏州工业园区星港街99号", 31.3160, 120.6740,
+     "0512-6288-7766", "215021", 4, false,
+     "地铁1号线东方之门站5号口出，步行约6分钟；距苏州园区站约7公里。",
+     "毗邻金鸡湖与东方之门，湖景客房宽敞明亮，适合会展与家庭出行。"},
+    {"1210", "澜庭酒店(南京新街口店)", "澜庭", "320100", "南京市", "南京市秦淮区中山南路49号", 32.0390, 118.7840,
+     "025-8470-5566", "210005", 4, true,
+     "地铁1号线、2号线新街口站3号口出，步行约4分钟；距南京南站约10公里。",
+     "雄踞新街口商圈，步行可达德基广场与总统府，购物与人文游览两相宜。"},
+    {"1211", "澜庭酒店(广州天河店)", "澜庭", "440100", "广州市", "广州市天河区天河路383号", 23.1370, 113.3270,
+     "020-3826-9900", "510620", 4, true,
+     "地铁1号线、3号线体育西路站B口出，步行约5分钟；距广州东站约3公里；距白云国际机场约35公里。",
+     "天河城商圈中心，周边商场与美食林立，健身中心与泳池全天开放。"},
+    {"1212", "栖澜酒店(成都春熙路店)", "栖澜", "510100", "成都市", "成都市锦江区红星路三段99号", 30.6570, 104.0810,
+     "028-8666-3388", "610021", 3, true,
+     "地铁2号线、3号线春熙路站C口出，步行约3分钟；距成都东站约9公里；距双流国际机场约18公里。",
+     "春熙路与太古里一步之遥，客房融入川西元素，推荐夜游九眼桥与品尝街边小吃。"},
+};
+
+struct RoomKind
+{
+    const char *code;
+    const char *name;
+    const char *desc;
+    double basePrice;
+    int capacity;
+    int breakfast;
+};
+
+const RoomKind kRoomKinds[] = {
+    {"SK", "高级大床房", "约28平方米，1.8米大床，落地窗，免费无线网络", 458, 12, 0},
+    {"ST", "高级双床房", "约30平方米，两张1.2米单人床，适合结伴出行", 478, 10, 0},
+    {"DV", "豪华景观房", "约38平方米，1.8米大床，观景窗与浴缸，含欢迎水果", 628, 6, 1},
+    {"ES", "行政套房", "约65平方米，独立客厅，可使用行政酒廊，含双早", 1088, 2, 2},
+};
+
+double brandFactor(const QString &brand)
+{
+    if (brand == QStringLiteral("澜庭精选"))
+        return 1.35;
+    if (brand == QStringLiteral("栖澜"))
+        return 0.7;
+    return 1.0;
+}
+
+// Days since a fixed epoch, so availability of a day does not depend on when it was seeded.
+qint64 dayNumber(const QDate &d)
+{
+    return QDate(2020, 1, 1).daysTo(d);
+}
+
+int roomsTaken(int roomTypeId, const QDate &day, int capacity, int kind)
+{
+    QRandomGenerator g(quint32(roomTypeId * 7919 + dayNumber(day) * 104729));
+    switch (kind) {
+    case 1: // twin rooms: always plenty
+        return int(g.bounded(capacity - 3));
+    case 3: // suites: a couple left
+        return 0;
+    default: {
+        const int r = int(g.bounded(100));
+        if (r < 8)
+            return capacity; // sold out
+        if (r < 20)
+            return capacity - 1 - int(g.bounded(2)); // one or two left
+        return int(g.bounded(capacity - 3));
+    }
+    }
+}
+
+double nightlyPrice(double base, const QDate &day)
+{
+    double p = base;
+    if (day.dayOfWeek() == 5 || day.dayOfWeek() == 6)
+        p *= 1.15;
+    return std::round(p);
+}
+
+QString now()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString dayText(const QDate &d)
+{
+    return d.toString(Qt::ISODate);
+}
+
+const char *kReviewTexts[] = {
+    "位置很好，出门就是地铁，前台小姐姐很热情，办理入住很快。",
+    "房间干净整洁，床品舒适，隔音效果不错，睡得很好。",
+    "早餐种类丰富，中西式都有，现做的面条很好吃。",
+    "服务周到，提前到店也安排了早入住，下次还会再来。",
+    "装修有点旧了，但是打扫得很干净，性价比可以。",
+    "景观房的视野太棒了，晚上的夜景特别美。",
+    "卫生间有点小，淋浴水压很足，洗漱用品品质不错。",
+    "带孩子入住，酒店送了儿童拖鞋和小玩具，很贴心。",
+    "商务出差的好选择，会议室设备齐全，网络稳定。",
+    "停车有点不方便，其他都挺满意的。",
+    "行政酒廊的下午茶很惊喜，工作人员服务专业。",
+    "入住体验很好，周边吃的很多，晚上出去逛也方便。",
+};
+
+const char *kReviewers[] = {"王先生", "李女士", "张小姐", "刘先生", "陈女士", "杨先生", "赵小姐", "黄先生",
+                            "周女士", "吴先生", "徐小姐", "孙先生", "马女士", "朱先生", "胡小姐", "郭先生"};
+
+const char *kReplies[] = {
+    "感谢您的认可与分享，期待您再次光临！",
+    "非常感谢您的宝贵意见，我们会持续改进，欢迎再次入住。",
+    "谢谢您的好评，祝您生活愉快、旅途顺利！",
+};
+
+} // namespace
+
+Seeder::Seeder(Database &db, QString imageDir) : m_db(db), m_imageDir(std::move(imageDir)) {}
+
+QString Seeder::nextOrderId(Database &db, const QDate &today)
+{
+    const qint64 seq = db.meta(QStringLiteral("order_seq"), QStringLiteral("0")).toLongLong() + 1;
+    db.setMeta(QStringLiteral("order_seq"), QString::number(seq));
+    return today.toString(QStringLiteral("yyMMdd")) + QStringLiteral("%1").arg(seq, 6, 10, QLatin1Char('0'));
+}
+
+void Seeder::seed(const QDate &today, int totalHotels)
+{
+    Transaction tx(m_db);
+    m_db.setMeta(QStringLiteral("seeded_on"), dayText(today));
+    seedRates();
+    seedHotels(totalHotels);
+    topUpInventory(m_db, today);
+    seedMembers(today);
+    seedContent(today);
+    seedGifts(today);
+    tx.commit();
+    drawImages(totalHotels);
+}
+
+void Seeder::seedRates()
+{
+    struct R
+    {
+        const char *code, *name, *desc;
+        double factor;
+        int minDays, advance;
+        const char *kind;
+        int breakfast, order;
+    } rates[] = {
+        {"WEB", "官网价", "官网公开价格，可免费取消至入住当天18:00", 1.0, 0, 0, "public", 0, 1},
+        {"MEM", "会员价", "澜庭会员专享价格，含单份早餐", 0.92, 0, 0, "member", 1, 2},
+        {"GOLD", "金卡价", "金卡会员专享价格，含双份早餐，延迟退房至14:00", 0.85, 0, 0, "member", 2, 3},
+        {"ADV7", "提前7天预订", "提前7天及以上预订享8折，预订后不可取消", 0.8, 1, 7, "promotion", 0, 4},
+        {"STAY3", "连住三晚优惠", "连续入住3晚及以上享85折", 0.85, 3, 0, "promotion", 1, 5},
+        {"FLASH", "限时特惠", "每日限量房价，先到先得", 0.78, 1, 0, "promotion", 0, 6},
+    };
+    for (const R &r : rates)
+        m_db.exec(QStringLiteral("INSERT INTO rates VALUES(?,?,?,?,?,?,?,?,?)"),
+                  {QString::fromUtf8(r.code), QString::fromUtf8(r.name), QString::fromUtf8(r.desc), r.factor,
+                   r.minDays, r.advance, QString::fromUtf8(r.kind), r.breakfast, r.order});
+    m_db.exec(QStringLiteral("INSERT INTO card_types VALUES('1', '澜庭会员卡', 'MEM'), ('2', '澜庭金卡', 'GOLD')"));
+    const char *reviewTypes[] = {"服务", "卫生", "设施", "位置", "性价比", "餐饮"};
+    for (int i = 0; i < 6; ++i)
+        m_db.exec(QStringLiteral("INSERT INTO review_types VALUES(?, ?)"), {i + 1, QString::fromUtf8(reviewTypes[i])});
+}
+
+void Seeder::seedHotels(int totalHotels)
+{
+    const int demoCount = int(std::size(kHotels));
+    const int count = std::max(demoCount, totalHotels);
+    const QString insertHotel = QStringLiteral(
+        "INSERT INTO hotels(hotel_id, hotelgroup_id, name, brand, email, fax, phone, mobile, zip, city_code, "
+        "city_name, address, traffic_guide, brief_intro, detail_intro, announce, logo, star, latitude, longitude, "
+        "allow_anonymous, sort_order, disabled_payment_ids) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    for (int i = 0; i < count; ++i) {
+        const DemoHotel &base = kHotels[i % demoCount];
+        QString id = QString::fromUtf8(base.id);
+        QString name = QString::fromUtf8(base.name);
+        double lat = base.lat, lng = base.lng;
+        if (i >= demoCount) {
+            // Generated branches around the demo hotels' cities, for load tests.
+            id = QString::number(1300 + i);
+            name = QStringLiteral("%1 %2号分店").arg(QString::fromUtf8(base.brand)).arg(i + 1);
+            QRandomGenerator g(quint32(i * 31 + 7));
+            lat += (g.generateDouble() - 0.5) * 0.2;
+            lng += (g.generateDouble() - 0.5) * 0.2;
+        }
+        const QString brand = QString::fromUtf8(base.brand);
+        const QString city = QString::fromUtf8(base.cityName);
+        const QString phone = QString::fromUtf8(base.phone);
+        const QString detail = QString::fromUtf8(base.brief)
+            + QStringLiteral("\n酒店设有全日餐厅、健身中心、自助洗衣房和多功能会议室，全部客房提供免费高速无线网络、"
+                             "智能电视与胶囊咖啡机。入住时间14:00以后，退房时间12:00以前。");
+        const QString announce = i % 3 == 0 ? QStringLiteral("即日起至月底，会员入住可享免费延迟退房至13:00。") : QString();
+        m_db.exec(insertHotel,
+                  {id, QString::fromUtf8(groupId), name, brand,
+                   QStringLiteral("h%1@lanting-hotels.example").arg(id), phone.left(phone.size() - 2) + QStringLiteral("01"),
+                   phone, QStringLiteral("1391%1%2").arg(id).arg(i % 10, 3, 10, QLatin1Char('0')),
+                   QString::fromUtf8(base.zip), QString::fromUtf8(base.cityCode), city,
+                   QString::fromUtf8(base.address), QString::fromUtf8(base.traffic), QString::fromUtf8(base.brief),
+                   detail, announce.isEmpty() ? QVariant() : QVariant(announce),
+                   QStringLiteral("hotels/%1/logo.png").arg(id), base.star, lat, lng, base.allowAnonymous ? 1 : 0, i,
+                   brand == QStringLiteral("栖澜") ? QStringLiteral("[3]") : QStringLiteral("[]")});
+        const double cityFactor = (city == QStringLiteral("上海市") || city == QStringLiteral("北京市")) ? 1.15 : 1.0;
+        for (int k = 0; k < 4; ++k) {
+            const RoomKind &rk = kRoomKinds[k];
+            if (brand == QStringLiteral("栖澜") && k == 3)
+                continue; // the budget brand has no suites
+            const int rtId = id.toInt() * 10 + k + 1;
+            m_db.exec(QStringLiteral("INSERT INTO room_types VALUES(?,?,?,?,?,?,?,?,?,?)"),
+                      {rtId, id, QString::fromUtf8(rk.code), QString::fromUtf8(rk.name), QString::fromUtf8(rk.desc),
+                       QStringLiteral("rooms/%1_%2.jpg").arg(qRound(brandFactor(brand) * 100)).arg(QString::fromUtf8(rk.code)),
+                       std::round(rk.basePrice * brandFactor(brand) * cityFactor), rk.capacity, rk.breakfast, k});
+        }
+    }
+}
+
+void Seeder::topUpInventory(Database &db, const QDate &today, int days)
+{
+    struct RT
+    {
+        int id;
+        double base;
+        int capacity;
+        int kind;
+    };
+    QList<RT> types;
+    {
+        QSqlQuery q = db.exec(QStringLiteral("SELECT room_type_id, base_price, capacity, sort_order FROM room_types"));
+        while (q.next())
+            types.append({q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toInt(), q.value(3).toInt()});
+    }
+    const QString last = db.scalar(QStringLiteral("SELECT MAX(day) FROM inventory")).toString();
+    QDate from = today;
+    if (!last.isEmpty()) {
+        const QDate l = QDate::fromString(last, Qt::ISODate);
+        if (l.isValid() && l >= today)
+            from = l.addDays(1);
+    }
+    const QDate until = today.addDays(days);
+    if (from >= until)
+        return;
+    Transaction tx(db);
+    for (QDate d = from; d < until; d = d.addDays(1)) {
+        const QString day = dayText(d);
+        for (const RT &t : types) {
+            const int left = t.capacity - roomsTaken(t.id, d, t.capacity, t.kind);
+            db.exec(QStringLiteral("INSERT OR IGNORE INTO inventory VALUES(?,?,?,?)"),
+                    {t.id, day, std::max(0, left), nightlyPrice(t.base, d)});
+        }
+    }
+    tx.commit();
+}
+
+void Seeder::seedMembers(const QDate &today)
+{
+    struct M
+    {
+        const char *cardNo, *type, *password, *name;
+        int gender;
+        const char *idNo, *mobile, *email;
+        bool active;
+        double score;
+        const char *birth;
+    } members[] = {
+        {"8800001", "1", "lanting123", "王晓澜", 1, "310101199003071234", "13800138001", "xiaolan.wang@example.com",
+         true, 3200, "1990-03-07"},
+        {"8800002", "2", "gold2027", "李思远", 0, "110105198511204321", "13900139002", "siyuan.li@example.com", true,
+         15800, "1985-11-20"},
+        {"8800003", "1", "sleep2027", "张一帆", 0, "330106199206155678", "13700137003", "yifan.zhang@example.com",
+         false, 600, "1992-06-15"},
+        {"8800004", "1", "newbie2027", "陈默", 0, "440103199812013456", "13600136004", "mo.chen@example.com", true,
+         0, "1998-12-01"},
+    };
+    for (const M &m : members) {
+        const QByteArray salt = Passwords::newSalt();
+        const QString cardNo = QString::fromUtf8(m.cardNo);
+        const QString rate = QString::fromUtf8(m.type) == QStringLiteral("2") ? QStringLiteral("GOLD") : QStringLiteral("MEM");
+        m_db.exec(QStringLiteral("INSERT INTO cards(card_no, card_type_id, hotel_id, hotelgroup_id, rate_code, "
+                                 "password_salt, password_hash, user_name, gender, id_card_type_id, id_card_no, "
+                                 "email, mobile, birth_date, is_actived, active_time, expire_date, "
+                                 "last_modify_time, deposit, card_score, total_checks, total_room_nights) "
+                                 "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                  {cardNo, QString::fromUtf8(m.type), QStringLiteral("1201"), QString::fromUtf8(groupId), rate, salt,
+                   Passwords::hash(QString::fromUtf8(m.password), salt), QString::fromUtf8(m.name), m.gender, 11,
+                   QString::fromUtf8(m.idNo), QString::fromUtf8(m.email), QString::fromUtf8(m.mobile),
+                   QString::fromUtf8(m.birth), m.active ? 1 : 0, dayText(today.addYears(-2)) + QStringLiteral(" 10:00:00"),
+                   dayText(today.addYears(3)), now(), cardNo == QStringLiteral("8800002") ? 500.0 : 0.0, m.score, 0, 0});
+    }
+
+    // Past stays: some reviewed, some not.
+    struct Stay
+    {
+        const char *cardNo, *hotelId;
+        int kind, daysAgo, nights;
+        bool reviewed;
+    } stays[] = {
+        {"8800001", "1201", 0, 60, 2, true},  {"8800001", "1206", 2, 30, 1, false},
+        {"8800001", "1208", 1, 12, 3, false}, {"8800002", "1202", 2, 90, 2, true},
+        {"8800002", "1204", 3, 45, 1, true},  {"8800002", "1209", 0, 20, 2, false},
+        {"8800002", "1211", 1, 8, 1, false},  {"8800003", "1203", 0, 200, 1, false},
+    };
+    int historyId = 5000;
+    for (const Stay &s : stays) {
+        const QString hotelId = QString::fromUtf8(s.hotelId);
+        const QJsonObject rt = m_db.row(QStringLiteral("SELECT r.room_type_id, r.room_type_code, r.room_type_name, r.base_price, h.name "
+                                                       "FROM room_types r JOIN hotels h ON h.hotel_id = r.hotel_id "
+                                                       "WHERE r.hotel_id = ? AND r.sort_order = ?"),
+                                        {hotelId, s.kind});
+        const double rate = rt.value(QStringLiteral("base_price")).toDouble() * 0.92;
+        const double roomFee = std::round(rate * s.nights);
+        const double food = s.kind >= 2 ? 168 : 0;
+        const QDate in = today.addDays(-s.daysAgo);
+        const QString cardNo = QString::fromUtf8(s.cardNo);
+        const QString guest = m_db.scalar(QStringLiteral("SELECT user_name FROM cards WHERE card_no = ?"), {cardNo}).toString();
+        ++historyId;
+        const QString orderId = QStringLiteral("H%1").arg(historyId);
+        int reviewId = 0;
+        if (s.reviewed) {
+            reviewId = historyId + 10000;
+            m_db.exec(QStringLiteral("INSERT INTO reviews(id, hotelgroup_id, card_id, card_no, user_name, review_hotel_id, "
+                                     "review_pos_site_id, check_in_date, check_out_date, locale, content, score, "
+                                     "average_rate, created_at, reply, history_id) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                      {reviewId, QString::fromUtf8(groupId), cardNo.toInt(), cardNo, guest, hotelId, 1, dayText(in),
+                       dayText(in.addDays(s.nights)), QStringLiteral("zh_CN"),
+                       QStringLiteral("第二次入住了，一如既往的舒适，前台还记得我的偏好。"), 5.0, 4.8,
+                       dayText(in.addDays(s.nights + 1)) + QStringLiteral(" 20:15:00"),
+                       QString::fromUtf8(kReplies[0]), historyId});
+            for (int t = 1; t <= 6; ++t)
+                m_db.exec(QStringLiteral("INSERT INTO review_rates VALUES(?,?,?)"), {reviewId, t, t == 4 ? 4 : 5});
+        }
+        m_db.exec(QStringLiteral("INSERT INTO histories VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                  {historyId, cardNo, hotelId, rt.value(QStringLiteral("name")).toString(),
+                   QString::number(800 + s.kind * 100 + historyId % 37),
+                   rt.value(QStringLiteral("room_type_code")).toString(), rt.value(QStringLiteral("room_type_name")).toString(),
+                   dayText(in), dayText(in.addDays(s.nights)), guest, std::round(rate), roomFee + food, roomFee, food, 0.0,
+                   std::round(roomFee), orderId, reviewId});
+        m_db.exec(QStringLiteral("INSERT INTO score_logs(hotel_id, card_type_id, card_no, log_type, score_type, log_date, "
+                                 "log_time, deposit_money, score, operator_id, note) VALUES(?,?,?,?,?,?,?,?,?,?,?)"),
+                  {hotelId, m_db.scalar(QStringLiteral("SELECT card_type_id FROM cards WHERE card_no = ?"), {cardNo}),
+                   cardNo, 0, 1, dayText(in.addDays(s.nights)), dayText(in.addDays(s.nights)) + QStringLiteral(" 11:30:00"),
+                   0.0, std::round(roomFee), QStringLiteral("FD01"), QStringLiteral("入住积分")});
+        m_db.exec(QStringLiteral("UPDATE cards SET total_checks = total_checks + 1, "
+                                 "total_room_nights = total_room_nights + ? WHERE card_no = ?"),
+                  {s.nights, cardNo});
+    }
+    m_db.exec(QStringLiteral("INSERT INTO score_logs(hotel_id, card_type_id, card_no, log_type, score_type, log_date, "
+                             "log_time, deposit_money, score, operator_id, note) VALUES"
+                             "('1201','1','8800001',0,3,?,?,0,500,'SYS','注册赠送积分'),"
+                             "('1202','2','8800002',0,2,?,?,0,-1500,'SYS','兑换礼品：双人自助早餐券'),"
+                             "('1202','2','8800002',1,0,?,?,500,0,'FD02','储值充值')"),
+              {dayText(today.addDays(-700)), dayText(today.addDays(-700)) + QStringLiteral(" 09:00:00"),
+               dayText(today.addDays(-50)), dayText(today.addDays(-50)) + QStringLiteral(" 15:20:00"),
+               dayText(today.addDays(-100)), dayText(today.addDays(-100)) + QStringLiteral(" 18:05:00")});
+
+    // Pending orders (status 0) that hold rooms.
+    struct P
+    {
+        const char *cardNo, *hotelId;
+        int kind, inDays, nights, rooms;
+    } pendings[] = {{"8800001", "1202", 1, 10, 2, 1}, {"8800002", "1206", 1, 5, 1, 1}, {"8800002", "1210", 1, 21, 3, 2}};
+    for (const P &p : pendings) {
+        const QString hotelId = QString::fromUtf8(p.hotelId);
+        const QString cardNo = QString::fromUtf8(p.cardNo);
+        const QJsonObject card = m_db.row(QStringLiteral("SELECT * FROM cards WHERE card_no = ?"), {cardNo});
+        const QJsonObject rt = m_db.row(QStringLiteral("SELECT r.room_type_id, r.room_type_code, r.room_type_name, h.name "
+                                                       "FROM room_types r JOIN hotels h ON h.hotel_id = r.hotel_id "
+                                                       "WHERE r.hotel_id = ? AND r.sort_order = ?"),
+                                        {hotelId, p.kind});
+        const int rtId = rt.value(QStringLiteral("room_type_id")).toInt();
+        const QString rate = card.value(QStringLiteral("rate_code")).toString();
+        const double factor = m_db.scalar(QStringLiteral("SELECT factor FROM rates WHERE rate_code = ?"), {rate}).toDouble();
+        double total = 0;
+        const QDate in = today.addDays(p.inDays);
+        for (int n = 0; n < p.nights; ++n) {
+            const QString day = dayText(in.addDays(n));
+            total += std::round(m_db.scalar(QStringLiteral("SELECT price FROM inventory WHERE room_type_id = ? AND day = ?"),
+                                            {rtId, day}).toDouble() * factor) * p.rooms;
+            m_db.exec(QStringLiteral("UPDATE inventory SET rooms_left = MAX(0, rooms_left - ?) WHERE room_type_id = ? AND day = ?"),
+                      {p.rooms, rtId, day});
+        }
+        m_db.exec(QStringLiteral("INSERT INTO orders(room_order_id, hotel_id, hotel_name, currency_code, exchange_rate, "
+                                 "room_type_id, room_type_code, room_type_name, room_quantity, adult_quantity, child_quantity, "
+                                 "check_in_date, check_out_date, rate_code, discount, prepaid, total_order_money, contacter, "
+                                 "mobile, email, note, payment_mode_id, card_type_id, card_no, earliest_arrive, latest_arrive, "
+                                 "reserve_hour, guarantee_score, order_status, created_at, biz_source_id, is_crs) "
+                                 "VALUES(?,?,?,'CNY',1,?,?,?,?,?,0,?,?,?,0,0,?,?,?,?,'',0,?,?,1400,1800,18,0,0,?,12,0)"),
+                  {nextOrderId(m_db, today), hotelId, rt.value(QStringLiteral("name")).toString(), rtId,
+                   rt.value(QStringLiteral("room_type_code")).toString(), rt.value(QStringLiteral("room_type_name")).toString(),
+                   p.rooms, p.rooms, dayText(in), dayText(in.addDays(p.nights)), rate, total,
+                   card.value(QStringLiteral("user_name")).toString(), card.value(QStringLiteral("mobile")).toString(),
+                   card.value(QStringLiteral("email")).toString(), card.value(QStringLiteral("card_type_id")).toString(),
+                   cardNo, now()});
+    }
+
+    // Vouchers and their types; the first three types are sold out.
+    for (int i = 1; i <= 9; ++i) {
+        const char *names[] = {"", "免费住一晚券", "行政酒廊体验券", "房型升级券", "100元房费抵用券", "50元房费抵用券",
+                               "双人早餐券", "延迟退房券", "迷你吧畅享券", "20元餐饮抵用券"};
+        m_db.exec(QStringLiteral("INSERT INTO voucher_types VALUES(?,?,?,?,?)"),
+                  {QStringLiteral("202711010000000000%1LTSV").arg(i), QString::fromUtf8(names[i]), 90,
+                   i <= 3 ? 0 : 500, 1.0});
+    }
+    struct V
+    {
+        const char *no, *cardNo, *type;
+        int sellDaysAgo, validDays;
+    } vouchers[] = {{"910023456", "8800001", "202711010000000000" "5LTSV", 20, 90},
+                    {"910034567", "8800001", "202711010000000000" "6LTSV", 3, 60},
+                    {"920045678", "8800002", "202711010000000000" "4LTSV", 40, 120}};
+    for (const V &v : vouchers) {
+        const QString type = QString::fromUtf8(v.type);
+        const QDate sold = today.addDays(-v.sellDaysAgo);
+        const QString cardNo = QString::fromUtf8(v.cardNo);
+        m_db.exec(QStringLiteral("INSERT INTO vouchers VALUES(?,?,?,?,?,?,?,?,?)"),
+                  {QString::fromUtf8(v.no), cardNo,
+                   m_db.scalar(QStringLiteral("SELECT card_type_id FROM cards WHERE card_no = ?"), {cardNo}), type,
+                   m_db.scalar(QStringLiteral("SELECT voucher_type_name FROM voucher_types WHERE voucher_type_id = ?"), {type}),
+                   dayText(sold) + QStringLiteral(" 14:00:00"), dayText(sold), dayText(sold.addDays(v.validDays)), 1.0});
+    }
+}
+
+void Seeder::seedContent(const QDate &today)
+{
+    const QStringList hotelIds = [&] {
+        QStringList ids;
+        QSqlQuery q = m_db.exec(QStringLiteral("SELECT hotel_id FROM hotels ORDER BY sort_order LIMIT 12"));
+        while (q.next())
+            ids << q.value(0).toString();
+        return ids;
+    }();
+
+    // Photos: six per demo hotel.
+    const char *photoNames[] = {"酒店外观", "大堂", "客房", "全日餐厅", "健身中心", "会议室"};
+    int photoId = 0;
+    for (const QString &h : hotelIds) {
+        for (int p = 0; p < 6; ++p)
+            m_db.exec(QStringLiteral("INSERT INTO photos VALUES(?,?,?,?,?,?,?)"),
+                      {++photoId, h, p == 2 ? 2 : 1, p == 2 ? h.toInt() * 10 + 1 : 0,
+                       QStringLiteral("hotels/%1/photos/%2.jpg").arg(h).arg(p + 1), QString::fromUtf8(photoNames[p]), 6 - p});
+    }
+
+    // Reviews: a few hotels with more than fifteen, to page through.
+    int reviewId = 100;
+    for (int i = 0; i < hotelIds.size(); ++i) {
+        const int count = i == 0 ? 23 : i == 5 ? 18 : i == 7 ? 31 : 2 + (i * 3) % 7;
+        for (int r = 0; r < count; ++r) {
+            ++reviewId;
+            const int seed = i * 17 + r;
+            const QDate in = today.addDays(-(r * 6 + 3 + i));
+            const QString reply = seed % 3 == 0 ? QString::fromUtf8(kReplies[seed % 3 == 0 ? (seed / 3) % 3 : 0]) : QString();
+            double sum = 0;
+            for (int t = 1; t <= 6; ++t) {
+                const int rate = 3 + (seed + t) % 3;
+                sum += rate;
+                m_db.exec(QStringLiteral("INSERT INTO review_rates VALUES(?,?,?)"), {reviewId, t, rate});
+            }
+            const double avg = std::round(sum / 6 * 10) / 10;
+            m_db.exec(QStringLiteral("INSERT INTO reviews(id, hotelgroup_id, card_id, card_no, user_name, review_hotel_id, "
+                                     "review_pos_site_id, check_in_date, check_out_date, locale, content, score, "
+                                     "average_rate, created_at, reply, reply_user_id) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                      {reviewId, QString::fromUtf8(groupId), 0, QVariant(), QString::fromUtf8(kReviewers[seed % 16]),
+                       hotelIds[i], 1, dayText(in), dayText(in.addDays(1 + seed % 3)), QStringLiteral("zh_CN"),
+                       QString::fromUtf8(kReviewTexts[seed % 12]), std::round(avg), avg,
+                       dayText(in.addDays(2 + seed % 3)) + QStringLiteral(" %1:%2:00").arg(9 + seed % 12).arg(seed % 60, 2, 10, QLatin1Char('0')),
+                       reply.isEmpty() ? QVariant() : QVariant(reply),
+                       reply.isEmpty() ? QVariant() : QVariant(QStringLiteral("FD01"))});
+        }
+    }
+
+    // News of several types.
+    struct N
+    {
+        const char *type, *title, *content;
+        const char *hotelId;
+    } news[] = {
+        {"优惠促销", "早鸟特惠：提前7天预订享8折", "即日起，通过官网及手机应用提前7天预订任意澜庭旗下酒店，即可享受房价8折优惠。", nullptr},
+        {"优惠促销", "连住三晚，立享85折", "连续入住三晚及以上，房费享85折并赠送单份早餐，适用于全部门店。", nullptr},
+        {"优惠促销", "金卡会员双倍积分月", "活动期间金卡会员入住可获双倍积分，积分可兑换免费房晚与精美礼品。", nullptr},
+        {"优惠促销", "杭州西湖店春日下午茶套餐", "入住澜庭精选(杭州西湖店)湖景房，即赠双人龙井下午茶一份。", "1206"},
+        {"优惠促销", "限时特惠房每日10:00开抢", "每日上午10:00起放出限量特惠房，低至78折，先到先得。", nullptr},
+        {"酒店新闻", "澜庭精选(苏州平江路店)盛大开业", "坐落于平江历史街区的澜庭精选全新开业，融合苏式园林与当代设计。", "1208"},
+        {"酒店新闻", "上海外滩店完成客房焕新", "澜庭精选(上海外滩店)全部江景客房完成升级，新增智能客控系统。", "1202"},
+        {"酒店新闻", "澜庭酒店荣获年度最佳中端酒店品牌", "感谢每一位宾客的支持，澜庭酒店在行业评选中荣获年度最佳中端酒店品牌。", nullptr},
+        {"酒店新闻", "成都春熙路店引入川西非遗手作体验", "栖澜酒店(成都春熙路店)每周末在大堂举办蜀绣与竹编手作体验。", "1212"},
+        {"酒店新闻", "北京王府井店餐厅推出京味早餐", "新增豆汁、焦圈、炒肝等京味早餐，带您品味老北京的清晨。", "1204"},
+        {"会员活动", "会员日：积分兑换礼品8折", "每月8日为澜庭会员日，当天积分兑换礼品所需积分享8折。", nullptr},
+        {"会员活动", "邀请好友注册得500积分", "邀请好友注册澜庭会员并完成首次入住，双方各得500积分。", nullptr},
+        {"会员活动", "摇一摇赢好礼", "登录会员每天可摇三次，赢取房费抵用券、早餐券等惊喜礼品。", nullptr},
+        {"会员活动", "南京新街口店会员亲子周末", "会员携儿童入住可免费参加周末亲子烘焙课堂。", "1210"},
+        {"品牌介绍", "澜庭酒店品牌故事", "澜庭取意“观澜于庭”，以东方庭院的从容与温度，为旅途中的每一位宾客营造安心的停留。", nullptr},
+        {"品牌介绍", "栖澜：轻松栖居的城市驿站", "栖澜酒店以简约舒适为本，坐落于交通枢纽与城市商圈，让出行更轻松。", nullptr},
+        {"酒店新闻", "广州天河店泳池季开放", "天河店室外泳池即日起开放，住店宾客可免费使用。", "1211"},
+        {"优惠促销", "暑期亲子房预售开启", "亲子主题房暑期预售开启，预订即赠儿童早餐与迎宾礼包。", nullptr},
+        {"会员活动", "积分抽奖：赢取免费房晚", "活动期间每消耗200积分即可参与一次抽奖，奖品包括免费房晚与行政酒廊体验。", nullptr},
+        {"酒店新闻", "杭州东站店新增自助入住机", "杭州东站店大堂新增自助入住机，最快30秒完成入住。", "1207"},
+    };
+    int newsId = 0;
+    for (const N &n : news) {
+        ++newsId;
+        const QDate shown = today.addDays(-newsId * 3);
+        m_db.exec(QStringLiteral("INSERT INTO news VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                  {newsId, n.hotelId ? QVariant(QString::fromUtf8(n.hotelId)) : QVariant(), QString::fromUtf8(groupId),
+                   QString::fromUtf8(n.title), QString::fromUtf8(n.content), QStringLiteral("news/%1.jpg").arg(newsId),
+                   QStringLiteral("zh_CN"), QString::fromUtf8(n.type), dayText(today.addDays(180)), dayText(shown),
+                   newsId <= 3 ? 10 : 0, QStringLiteral("澜庭酒店集团"), dayText(shown) + QStringLiteral(" 10:00:00"),
+                   newsId == 20 ? 0 : 1});
+    }
+}
+
+void Seeder::seedGifts(const QDate &today)
+{
+    struct G
+    {
+        int id;
+        double score;
+        const char *name;
+    } gifts[] = {{1, 800, "澜庭定制保温杯"}, {2, 1200, "旅行收纳套装"}, {3, 1500, "双人自助早餐券"},
+                 {4, 2200, "澜庭香薰礼盒"},  {5, 3000, "免费房型升级券"}, {6, 12000, "免费住一晚"}};
+    for (const G &g : gifts)
+        m_db.exec(QStringLiteral("INSERT INTO gifts VALUES(?,?,?,?)"),
+                  {g.id, g.score, QStringLiteral("gifts/%1.png").arg(g.id), QString::fromUtf8(g.name)});
+    // One application of each status for the gold member.
+    struct A
+    {
+        int gift, qty, status, daysAgo;
+    } apps[] = {{1, 1, 0, 2}, {3, 1, 1, 10}, {2, 1, 2, 30}, {4, 1, 3, 40}, {1, 2, 4, 60}};
+    int id = 300;
+    for (const A &a : apps) {
+        const QString when = dayText(today.addDays(-a.daysAgo)) + QStringLiteral(" 16:00:00");
+        const QString later = dayText(today.addDays(-a.daysAgo + 1)) + QStringLiteral(" 10:00:00");
+        const double score = m_db.scalar(QStringLiteral("SELECT score FROM gifts WHERE id = ?"), {a.gift}).toDouble() * a.qty;
+        m_db.exec(QStringLiteral("INSERT INTO gift_applications VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                  {++id, a.gift, m_db.scalar(QStringLiteral("SELECT name FROM gifts WHERE id = ?"), {a.gift}), a.qty, QVariant(),
+                   QStringLiteral("2"), QStringLiteral("8800002"), QStringLiteral("zh_CN"), score, when, a.status,
+                   a.status == 1 || a.status == 2 ? QVariant(later) : QVariant(),
+                   a.status == 1 || a.status == 2 ? QVariant(QStringLiteral("FD01")) : QVariant(),
+                   a.status == 2 ? QVariant(later) : QVariant(), a.status == 2 ? QVariant(QStringLiteral("FD01")) : QVariant(),
+                   a.status == 3 ? QVariant(later) : QVariant(), a.status == 3 ? QVariant(QStringLiteral("FD01")) : QVariant(),
+                   a.status == 3 ? QVariant(QStringLiteral("该礼品暂时缺货")) : QVariant()});
+    }
+}
+
+namespace {
+
+QColor brandColor(const QString &brand)
+{
+    if (brand == QStringLiteral("澜庭精选"))
+        return QColor(0x8a, 0x6d, 0x3b);
+    if (brand == QStringLiteral("栖澜"))
+        return QColor(0x2e, 0x7d, 0x6b);
+    return QColor(0x1f, 0x4e, 0x79);
+}
+
+QFont font(int pixelSize, bool bold = false)
+{
+    QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+bool save(const QImage &img, const QString &file)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    return img.save(file, nullptr, 85);
+}
+
+void drawBuilding(QPainter &p, const QRectF &r, const QColor &c, quint32 seed)
+{
+    QRandomGenerator g(seed);
+    const int towers = 3 + int(g.bounded(3));
+    const double w = r.width() / towers;
+    for (int t = 0; t < towers; ++t) {
+        const double h = r.height() * (0.45 + g.generateDouble() * 0.5);
+        const QRectF tower(r.left() + t * w + w * 0.08, r.bottom() - h, w * 0.84, h);
+        p.fillRect(tower, c.darker(110 + t * 15));
+        for (double y = tower.top() + 8; y < tower.bottom() - 10; y += 14)
+            for (double x = tower.left() + 6; x < tower.right() - 8; x += 12)
+                if (g.bounded(4) != 0)
+                    p.fillRect(QRectF(x, y, 6, 8), QColor(255, 230, 150, 200));
+    }
+}
+
+} // namespace
+
+void Seeder::drawImages(int totalHotels)
+{
+    Q_UNUSED(totalHotels);
+    QDir().mkpath(m_imageDir);
+    QSqlQuery q = m_db.exec(QStringLiteral("SELECT hotel_id, name, brand, sort_order FROM hotels ORDER BY sort_order"));
+    QList<std::tuple<QString, QString, QString, int>> hotels;
+    while (q.next())
+        hotels.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toInt()});
+
+    for (const auto &[id, name, brand, order] : hotels) {
+        QImage logo(240, 240, QImage::Format_ARGB32);
+        logo.fill(Qt::transparent);
+        QPainter p(&logo);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(brandColor(brand));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRectF(8, 8, 224, 224), 36, 36);
+        p.setPen(QColor(250, 246, 236));
+        p.setFont(font(brand.size() > 2 ? 46 : 64, true));
+        p.drawText(QRectF(8, 30, 224, 120), Qt::AlignCenter, brand);
+        p.setFont(font(24));
+        const QString branch = name.section(QLatin1Char('('), 1).chopped(name.contains(QLatin1Char(')')) ? 1 : 0);
+        p.drawText(QRectF(16, 150, 208, 60), Qt::AlignCenter | Qt::TextWordWrap, branch.isEmpty() ? name : branch);
+        p.end();
+        save(logo, QStringLiteral("%1/hotels/%2/logo.png").arg(m_imageDir, id));
+
+        if (order >= 12)
+            continue; // generated hotels share the demo pictures' style but carry no photos
+        const char *photoNames[] = {"酒店外观", "大堂", "客房", "全日餐厅", "健身中心", "会议室"};
+        for (int i = 0; i < 6; ++i) {
+            QImage img(640, 427, QImage::Format_RGB32);
+            QPainter pp(&img);
+            pp.setRenderHint(QPainter::Antialiasing);
+            QLinearGradient sky(0, 0, 0, 427);
+            const QColor c = brandColor(brand);
+            sky.setColorAt(0, QColor::fromHsv((c.hue() + i * 40) % 360, 60, 235));
+            sky.setColorAt(1, QColor::fromHsv((c.hue() + i * 40) % 360, 120, 140));
+            pp.fillRect(img.rect(), sky);
+            drawBuilding(pp, QRectF(40, 90, 560, 300), c, quint32(id.toInt() * 10 + i));
+            pp.fillRect(QRectF(0, 360, 640, 67), QColor(0, 0, 0, 120));
+            pp.setPen(Qt::white);
+            pp.setFont(font(28, true));
+            pp.drawText(QRectF(20, 360, 600, 67), Qt::AlignVCenter | Qt::AlignLeft,
+                        name + QStringLiteral(" · ") + QString::fromUtf8(photoNames[i]));
+            pp.end();
+            save(img, QStringLiteral("%1/hotels/%2/photos/%3.jpg").arg(m_imageDir, id).arg(i + 1));
+        }
+    }
+
+    // Room pictures, one per brand and room kind.
+    const QStringList brands = {QStringLiteral("澜庭"), QStringLiteral("澜庭精选"), QStringLiteral("栖澜")};
+    for (const QString &brand : brands) {
+        for (const RoomKind &rk : kRoomKinds) {
+            QImage img(480, 320, QImage::Format_RGB32);
+            QPainter p(&img);
+            p.setRenderHint(QPainter::Antialiasing);
+            const QColor c = brandColor(brand);
+            p.fillRect(img.rect(), QColor(245, 238, 225));
+            p.fillRect(QRectF(0, 0, 480, 200), c.lighter(170));
+            p.fillRect(QRectF(300, 30, 150, 120), QColor(180, 215, 240)); // window
+            p.setBrush(Qt::white);
+            p.setPen(c);
+            p.drawRoundedRect(QRectF(40, 150, 240, 90), 10, 10); // bed
+            p.setBrush(c);
+            p.drawRect(QRectF(40, 130, 240, 30));
+            p.setPen(c.darker(150));
+            p.setFont(font(30, true));
+            p.drawText(QRectF(20, 250, 440, 60), Qt::AlignCenter, brand + QStringLiteral(" ") + QString::fromUtf8(rk.name));
+            p.end();
+            save(img, QStringLiteral("%1/rooms/%2_%3.jpg").arg(m_imageDir).arg(qRound(brandFactor(brand) * 100)).arg(QString::fromUtf8(rk.code)));
+        }
+    }
+
+    // News pictures.
+    QSqlQuery nq = m_db.exec(QStringLiteral("SELECT id, title, news_type_name FROM news"));
+    while (nq.next()) {
+        QImage img(640, 360, QImage::Format_RGB32);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const int id = nq.value(0).toInt();
+        QLinearGradient bg(0, 0, 640, 360);
+        bg.setColorAt(0, QColor::fromHsv((id * 37) % 360, 90, 220));
+        bg.setColorAt(1, QColor::fromHsv((id * 37 + 60) % 360, 140, 150));
+        p.fillRect(img.rect(), bg);
+        p.setPen(Qt::white);
+        p.setFont(font(26));
+        p.drawText(QRectF(30, 30, 580, 40), Qt::AlignLeft, nq.value(2).toString());
+        p.setFont(font(40, true));
+        p.drawText(QRectF(30, 100, 580, 220), Qt::AlignLeft | Qt::TextWordWrap, nq.value(1).toString());
+        p.end();
+        save(img, QStringLiteral("%1/news/%2.jpg").arg(m_imageDir).arg(id));
+    }
+
+    // Gift pictures.
+    QSqlQuery gq = m_db.exec(QStringLiteral("SELECT id, name FROM gifts"));
+    while (gq.next()) {
+        QImage img(320, 320, QImage::Format_ARGB32);
+        img.fill(QColor(255, 250, 240));
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const int id = gq.value(0).toInt();
+        const QColor c = QColor::fromHsv((id * 53) % 360, 150, 200);
+        p.setBrush(c);
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRectF(80, 70, 160, 130), 12, 12); // box
+        p.setBrush(c.darker(140));
+        p.drawRect(QRectF(150, 70, 20, 130));
+        p.drawRect(QRectF(80, 120, 160, 18));
+        p.setPen(c.darker(170));
+        p.setFont(font(28, true));
+        p.drawText(QRectF(10, 220, 300, 80), Qt::AlignCenter | Qt::TextWordWrap, gq.value(1).toString());
+        p.end();
+        save(img, QStringLiteral("%1/gifts/%2.png").arg(m_imageDir).arg(id));
+    }
+}

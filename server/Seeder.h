@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class Database;
+
+// Fills a new data folder with the demo chain 澜庭酒店 and draws its pictures.
+class Seeder
+{
+public:
+    Seeder(Database &db, QString imageDir);
+
+    // totalHotels above the demo chain's size adds generated hotels up to that count.
+    void seed(const QDate &today, int totalHotels = 0);
+
+    // Keeps prices and availability for `days` days from today; run on every start.
+    static void topUpInventory(Database &db, const QDate &today, int days = 90);
+
+    static QString nextOrderId(Database &db, const QDate &today);
+
+    static constexpr const char *groupId = "120";
+
+private:
+    void seedRates();
+    void seedHotels(int totalHotels);
+    void seedMembers(const QDate &today);
+    void seedContent(const QDate &today);
+    void seedGifts(const QDate &today);
+    void drawImages(int totalHotels);
+
+    Database &m_db;
+    QString m_imageDir;
+};

@@ -1,0 +1,137 @@
+#include "views/GroupHome3View.h"
+
+#include "AppConfig.h"
+#include "ViewControl.h"
+#include "model/RecordList.h"
+#include "util/Callback.h"
+#include "views/components/Dialog.h"
+
+#include <QPointer>
+
+#include "ModelLocator.h"
+#include "ServiceControl.h"
+#include "model/HotelSearchResult.h"
+#include "model/SearchCondition.h"
+#include "service/BookingManager.h"
+#include "util/CloneUtil.h"
+
+static QVariantMap tab(const char *id, const char *name)
+{
+    return {{QStringLiteral("id"), QString::fromUtf8(id)}, {QStringLiteral("name"), QString::fromUtf8(name)}};
+}
+
+void GroupHome3View::init()
+{
+    runInitSteps({1, 4, 5});
+    m_actions = {tab("booking", "预订"), tab("news", "新闻"), tab("order", "订单"), tab("member", "会员"),
+                 tab("about", "我们")};
+    m_actionsIndex = 0;
+    m_homeBar = {tab("booking", "酒店查询"), tab("branch", "分店列表")};
+    m_homeBarIndex = 0;
+    emit barsChanged();
+    m_sc = ModelLocator::i()->condition();
+    emit scChanged();
+}
+
+void GroupHome3View::homeBarChange(int index)
+{
+    if (index == m_homeBarIndex)
+        return;
+    m_homeBarIndex = index;
+    emit barsChanged();
+    if (index == 1)
+        ViewControl::i()->push(WIN_SUB_HOTEL_LIST);
+}
+
+void GroupHome3View::bottomBarChange(int index)
+{
+    if (index == m_actionsIndex)
+        return;
+    m_actionsIndex = index;
+    emit barsChanged();
+    switch (index) {
+    case 1:
+        ViewControl::i()->push(WIN_NEWS_LIST);
+        break;
+    case 2:
+        ViewControl::i()->push(WIN_ORDER_SEARCH);
+        break;
+    case 3:
+        ViewControl::i()->toUserHome();
+        break;
+    case 4:
+        ViewControl::i()->push(WIN_CONTACT_US);
+        break;
+    default:
+        ViewControl::i()->toHome();
+        break;
+    }
+}
+
+void GroupHome3View::changeCity()
+{
+    ViewControl::i()->push(WIN_CHOOSE_CITY);
+}
+
+void GroupHome3View::setStartDate()
+{
+    ServiceControl::i()->setSettingStartDate(true);
+    ViewControl::i()->push(WIN_CHOOSE_DATE);
+}
+
+void GroupHome3View::setEndDate()
+{
+    ServiceControl::i()->setSettingStartDate(false);
+    ViewControl::i()->push(WIN_CHOOSE_DATE);
+}
+
+void GroupHome3View::reduce()
+{
+    SearchCondition *c = ModelLocator::i()->condition();
+    if (c->room_quantity() > 1)
+        c->set_room_quantity(c->room_quantity() - 1);
+}
+
+void GroupHome3View::increase()
+{
+    SearchCondition *c = ModelLocator::i()->condition();
+    c->set_room_quantity(c->room_quantity() + 1);
+}
+
+void GroupHome3View::search()
+{
+    if (!m_searchEnabled)
+        return;
+    m_searchEnabled = false;
+    emit searchEnabledChanged();
+    BookingManager::searchHotelRates(guarded(this, [this](const QVariant &answer) { hotelSearchSuccess(answer); }));
+}
+
+void GroupHome3View::hotelSearchSuccess(const QVariant &answer)
+{
+    auto *list = new RecordList;
+    const QVariantList rows = answer.toMap().value(QStringLiteral("room_avail_records")).toList();
+    for (const QVariant &row : rows)
+        list->append(CloneUtil::convertObject<HotelSearchResult>(row.toMap()));
+    // Also when empty: the result list says so itself.
+    ViewControl::i()->push(WIN_HOTEL_SEARCH_RESULT, QVariant::fromValue<QObject *>(list));
+}
+
+QString GroupHome3View::callQuestion()
+{
+    return QStringLiteral("您确认要拨打电话") + AppConfig::i()->booking_phone() + QStringLiteral("吗?");
+}
+
+void GroupHome3View::onPhoneCall()
+{
+    QPointer<GroupHome3View> self(this);
+    Dialog::confirm(callQuestion(), this, true, [self]() {
+        if (self)
+            self->doCall();
+    });
+}
+
+void GroupHome3View::doCall()
+{
+    dial();
+}

@@ -1,0 +1,276 @@
+#include "views/HomeView.h"
+
+#include "AppConfig.h"
+#include "ViewControl.h"
+#include "views/components/Dialog.h"
+#include "views/components/LoadingPanel.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QRegularExpression>
+#include <cmath>
+
+#include "ModelLocator.h"
+#include "ServiceControl.h"
+#include "model/SearchCondition.h"
+
+namespace {
+HomeView::SourceFactory g_sourceFactory;
+bool g_factorySet = false;
+int g_geoTimeoutMs = HomeView::defaultGeoTimeoutMs;
+std::function<void()> g_exit;
+} // namespace
+
+void HomeView::setPositionSourceFactory(SourceFactory factory)
+{
+    g_sourceFactory = std::move(factory);
+    g_factorySet = true;
+}
+
+void HomeView::setGeoTimeoutMs(int ms)
+{
+    g_geoTimeoutMs = ms;
+}
+
+int HomeView::geoTimeoutMs()
+{
+    return g_geoTimeoutMs;
+}
+
+void HomeView::setExitFunction(std::function<void()> fn)
+{
+    g_exit = std::move(fn);
+}
+
+HomeView::HomeView(QQuickItem *parent) : QQuickItem(parent) {}
+
+HomeView::~HomeView() = default;
+
+void HomeView::componentComplete()
+{
+    QQuickItem::componentComplete();
+    addHandler();
+    init();
+}
+
+void HomeView::init()
+{
+    runInitSteps({1, 2, 3, 4, 5});
+}
+
+void HomeView::runInitSteps(std::initializer_list<int> steps)
+{
+    AppConfig *config = AppConfig::i();
+    for (int step : steps) {
+        switch (step) {
+        case 1:
+            m_title = config->name();
+            emit titleChanged();
+            break;
+        case 2:
+            m_exitVisible = !config->isIOS();
+            break;
+        case 3:
+            m_websiteVisible = !m_exitVisible;
+            break;
+        case 4:
+            // The stack this screen stands in; ViewControl keeps it otherwise.
+            for (QObject *p = parent(); p; p = p->parent()) {
+                if (p->objectName() == QLatin1String("stack")) {
+                    ViewControl::i()->setNavigator(p);
+                    break;
+                }
+            }
+            break;
+        case 5:
+            m_backColor = config->home_back_color();
+            break;
+        }
+    }
+    emit layoutChanged();
+}
+
+void HomeView::addHandler()
+{
+    ServiceControl::i()->clearGlobalCache();
+}
+
+void HomeView::hotelBooking()
+{
+    SearchCondition *sc = ModelLocator::i()->condition();
+    sc->set_latitude(0);
+    sc->set_longitude(0);
+    ViewControl::i()->showSearchForm();
+}
+
+void HomeView::userCenter()
+{
+    ViewControl::i()->toUserHome();
+}
+
+void HomeView::branchList()
+{
+    ViewControl::i()->push(WIN_SUB_HOTEL_LIST);
+}
+
+void HomeView::newsList()
+{
+    ViewControl::i()->push(WIN_NEWS_LIST);
+}
+
+void HomeView::searchOrder()
+{
+    ViewControl::i()->push(WIN_ORDER_SEARCH);
+}
+
+void HomeView::contactUs()
+{
+    ViewControl::i()->push(WIN_CONTACT_US);
+}
+
+void HomeView::exitApp()
+{
+    if (g_exit)
+        g_exit();
+    else
+        QCoreApplication::exit(0);
+}
+
+QUrl HomeView::telUrl(const QString &number)
+{
+    // A dial string only: digits and the usual separators, nothing that could make
+    // the address something other than a telephone number.
+    static const QRegularExpression phone(QStringLiteral("^\\+?[0-9][0-9 ()\\-]*$"));
+    const QString n = number.trimmed();
+    if (!phone.match(n).hasMatch())
+        return {};
+    return QUrl(QStringLiteral("tel:") + n);
+}
+
+bool HomeView::openExternal(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || !(scheme == QLatin1String("http") || scheme == QLatin1String("https")
+                            || scheme == QLatin1String("tel")))
+        return false;
+    if (scheme != QLatin1String("tel") && url.host().isEmpty())
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+void HomeView::dial()
+{
+    openExternal(telUrl(AppConfig::i()->booking_phone()));
+}
+
+void HomeView::openWebsite()
+{
+    openExternal(QUrl(AppConfig::i()->website(), QUrl::StrictMode));
+}
+
+QString HomeView::nearByState() const
+{
+    if (m_ended)
+        return QStringLiteral("ended");
+    if (m_locateGps)
+        return QStringLiteral("located");
+    if (!m_geo || !m_geoTimer)
+        return QStringLiteral("idle");
+    return LoadingPanel::panel() ? QStringLiteral("waiting") : QStringLiteral("waitingNoPanel");
+}
+
+void HomeView::endSearch(QGeoPositionInfoSource *source, QTimer *timer)
+{
+    if (timer) {
+        timer->stop();
+        timer->deleteLater();
+    }
+    if (source) {
+        source->stopUpdates();
+        source->disconnect();
+        source->deleteLater();
+    }
+}
+
+void HomeView::searchNearBy()
+{
+    // A new search replaces a waiting one; the old subscription ends at once.
+    endSearch(m_geo, m_geoTimer);
+    m_geoTimer = nullptr;
+    m_ended = false;
+
+    QObject *owner = ViewControl::i();
+    m_geo = g_factorySet ? (g_sourceFactory ? g_sourceFactory(owner) : nullptr)
+                         : QGeoPositionInfoSource::createDefaultSource(owner);
+    if (!m_geo) {
+        emit nearByChanged();
+        Dialog::alert(QStringLiteral("您的设备不支持获取您的当前位置"), this);
+        return;
+    }
+    // Qt reports a denied or switched-off service as an access error or as no
+    // usable method; iOS asks the user itself, so the check is skipped there.
+    if (!AppConfig::i()->isIOS()
+        && (m_geo->error() == QGeoPositionInfoSource::AccessError
+            || m_geo->supportedPositioningMethods() == QGeoPositionInfoSource::NoPositioningMethods)) {
+        endSearch(m_geo, nullptr);
+        m_geo = nullptr;
+        emit nearByChanged();
+        Dialog::alert(QStringLiteral("请先开通您手机上的GPS定位功能"), this);
+        return;
+    }
+
+    QGeoPositionInfoSource *source = m_geo;
+    auto *timer = new QTimer(owner);
+    timer->setSingleShot(true);
+    timer->setInterval(g_geoTimeoutMs);
+    m_geoTimer = timer;
+    QPointer<HomeView> self(this);
+    connect(timer, &QTimer::timeout, owner, [self, source, timer, this]() {
+        if (self) {
+            onGeoTimeout();
+        } else {
+            // The screen has gone; the search still ends here.
+            LoadingPanel::hide();
+            endSearch(source, timer);
+        }
+    });
+    timer->start();
+
+    LoadingPanel::alert(this, true);
+
+    source->setUpdateInterval(geoUpdateIntervalMs);
+    connect(source, &QGeoPositionInfoSource::positionUpdated, this, &HomeView::onGpsUpdate);
+    source->startUpdates();
+    emit nearByChanged();
+}
+
+void HomeView::onGpsUpdate(const QGeoPositionInfo &update)
+{
+    if (!m_geo || m_locateGps)
+        return;
+    LoadingPanel::hide();
+    const double lat = update.coordinate().latitude();
+    if (!std::isnan(lat) && lat != 0) {
+        const double lng = update.coordinate().longitude();
+        m_locateGps = true;
+        AppConfig::i()->set_latitude(lat);
+        AppConfig::i()->set_longitude(lng);
+        SearchCondition *sc = ModelLocator::i()->condition();
+        sc->set_latitude(lat);
+        sc->set_longitude(lng);
+        emit nearByChanged();
+        ViewControl::i()->push(ViewControl::WIN_HOTEL_BOOKING);
+        return;
+    }
+    emit nearByChanged();
+}
+
+void HomeView::onGeoTimeout()
+{
+    LoadingPanel::hide();
+    endSearch(m_geo, m_geoTimer);
+    m_geoTimer = nullptr;
+    m_geo = nullptr;
+    m_ended = true;
+    emit nearByChanged();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QGeoPositionInfo>
+#include <QGeoPositionInfoSource>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <QVariant>
+#include <functional>
+
+// The operations that every home screen shares: the `init` steps, the main
+// entries, exit, dial and web site, and the near-by search. A home screen's QML
+// root is its C++ type (Core.GroupHome1View, ...), which derives from this.
+class HomeView : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A home screen is a concrete HomeView")
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(bool exitVisible READ exitVisible NOTIFY layoutChanged)
+    Q_PROPERTY(bool websiteVisible READ websiteVisible NOTIFY layoutChanged)
+    Q_PROPERTY(QString backColor READ backColor NOTIFY layoutChanged)
+    Q_PROPERTY(bool locateGps READ locateGps NOTIFY nearByChanged)
+    Q_PROPERTY(QString nearByState READ nearByState NOTIFY nearByChanged)
+    Q_PROPERTY(QVariant screenData MEMBER m_screenData)
+    Q_PROPERTY(QVariant returnData MEMBER m_returnData)
+public:
+    static constexpr int defaultGeoTimeoutMs = 30000;
+    static constexpr int geoUpdateIntervalMs = 3000;
+
+    static constexpr const char *WIN_SUB_HOTEL_LIST = "qrc:/Solvane/views/booking/WinSubHotelList.qml";
+    static constexpr const char *WIN_NEWS_LIST = "qrc:/Solvane/views/hotel/WinNewsList.qml";
+    static constexpr const char *WIN_ORDER_SEARCH = "qrc:/Solvane/views/order/WinOrderSearch.qml";
+    static constexpr const char *WIN_CONTACT_US = "qrc:/Solvane/views/hotel/WinContactUs.qml";
+
+    explicit HomeView(QQuickItem *parent = nullptr);
+    ~HomeView() override;
+
+    QString title() const { return m_title; }
+    bool exitVisible() const { return m_exitVisible; }
+    bool websiteVisible() const { return m_websiteVisible; }
+    QString backColor() const { return m_backColor; }
+    bool locateGps() const { return m_locateGps; }
+    QString nearByState() const;
+    QGeoPositionInfoSource *geo() const { return m_geo; }
+    QTimer *geoTimer() const { return m_geoTimer; }
+
+    // Shared operations.
+    Q_INVOKABLE virtual void init();
+    Q_INVOKABLE void addHandler();
+    Q_INVOKABLE void hotelBooking();
+    Q_INVOKABLE void userCenter();
+    Q_INVOKABLE void branchList();
+    Q_INVOKABLE void newsList();
+    Q_INVOKABLE void searchOrder();
+    Q_INVOKABLE void contactUs();
+    Q_INVOKABLE void exitApp();
+    Q_INVOKABLE void dial();
+    Q_INVOKABLE void openWebsite();
+    Q_INVOKABLE void searchNearBy();
+    void onGpsUpdate(const QGeoPositionInfo &update);
+    void onGeoTimeout();
+
+    // Only http(s) pages and tel: numbers are handed to the system.
+    static bool openExternal(const QUrl &url);
+    static QUrl telUrl(const QString &number);
+
+    // Seams for tests: the positioning source (none: the device has none), the
+    // 30 s time-out, and ending the process.
+    using SourceFactory = std::function<QGeoPositionInfoSource *(QObject *parent)>;
+    static void setPositionSourceFactory(SourceFactory factory);
+    static void setGeoTimeoutMs(int ms);
+    static int geoTimeoutMs();
+    static void setExitFunction(std::function<void()> fn);
+
+signals:
+    void titleChanged();
+    void layoutChanged();
+    void nearByChanged();
+
+protected:
+    void componentComplete() override;
+    void runInitSteps(std::initializer_list<int> steps);
+
+private:
+    void endSearch(QGeoPositionInfoSource *source, QTimer *timer);
+
+    QString m_title;
+    bool m_exitVisible = true;
+    bool m_websiteVisible = false;
+    QString m_backColor;
+    bool m_locateGps = false;
+    bool m_ended = false;
+    // The search's source and timer belong to the app, not to this screen: a
+    // search outlives a screen that the stack discards and ends at its time-out.
+    QPointer<QGeoPositionInfoSource> m_geo;
+    QPointer<QTimer> m_geoTimer;
+    QVariant m_screenData;
+    QVariant m_returnData;
+};

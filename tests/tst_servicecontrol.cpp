@@ -1,0 +1,306 @@
+#include "AccountParams.h"
+#include "AppConfig.h"
+#include "ModelLocator.h"
+#include "RecordingServer.h"
+#include "ServiceControl.h"
+#include "model/Gift.h"
+#include "model/News.h"
+#include "model/Photo.h"
+#include "model/RateType.h"
+#include "model/Review.h"
+#include "model/SearchCondition.h"
+
+#include <QtTest>
+
+namespace {
+// A list answer of n items under key, ids from first.
+QByteArray items(const char *key, int n, int first = 1)
+{
+    QByteArray b = "{\"";
+    b += key;
+    b += "\":[";
+    for (int i = 0; i < n; ++i) {
+        if (i)
+            b += ',';
+        b += "{\"id\":" + QByteArray::number(first + i) + ",\"name\":\"n" + QByteArray::number(first + i) + "\"}";
+    }
+    return b + "]}";
+}
+} // namespace
+
+class TestServiceControl : public QObject
+{
+    Q_OBJECT
+
+    RecordingServer server;
+    qint64 clockMs = 1'700'000'000'000;
+
+    ServiceControl *fresh()
+    {
+        ServiceControl::resetForTests();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        server.clear();
+        server.setHold(false);
+        return ServiceControl::i();
+    }
+
+    RecordingServer::Request last(const QString &method)
+    {
+        const auto list = server.requestsFor(method);
+        return list.isEmpty() ? RecordingServer::Request{} : list.last();
+    }
+
+    void settle() { QTest::qWait(60); }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(server.start());
+        AppConfig::i()->set_host(server.baseUrl());
+        ServiceControl::setClock([this] { return clockMs; });
+        ModelLocator::i();
+        QVERIFY(server.waitForRequests(1));
+    }
+
+    void newsPaging()
+    {
+        ServiceControl *sc = fresh();
+        server.setAnswer("list_news", items("news_list", 15));
+        sc->getNewsList();
+        QVERIFY(server.waitForRequests(1));
+        QCOMPARE(server.requests().at(0).query,
+                 withAccountParams({{"only_mobile", "true"}, {"page", "1"}, {"per_page", "15"}}));
+        QTRY_COMPARE(sc->cache_news()->count(), 15);
+        QCOMPARE(sc->cache_news()->at<News>(0)->id(), 1);
+
+        // A full page asks for the next one; a short one ends the paging.
+        server.setAnswer("list_news", items("news_list", 14, 16));
+        sc->getNewsList();
+        QVERIFY(server.waitForRequests(2));
+        QCOMPARE(last("list_news").query.value("page"), QStringLiteral("2"));
+        sc->getNewsList(); // page 2 on its way: nothing
+        QTRY_COMPARE(sc->cache_news()->count(), 29);
+        QCOMPARE(sc->cache_news()->at<News>(15)->id(), 16);
+        sc->getNewsList();
+        settle();
+        QCOMPARE(server.requests().size(), 2);
+        QCOMPARE(sc->cache_news_page(), 2);
+    }
+
+    void newsEmptySecondPageStops()
+    {
+        ServiceControl *sc = fresh();
+        server.setAnswer("list_news", items("news_list", 15));
+        sc->getNewsList();
+        QTRY_COMPARE(sc->cache_news()->count(), 15);
+        // Coming back to a full cache asks for page 2 at once.
+        server.setAnswer("list_news", items("news_list", 0));
+        sc->getNewsList();
+        QVERIFY(server.waitForRequests(2));
+        settle();
+        sc->getNewsList();
+        settle();
+        QCOMPARE(server.requests().size(), 2);
+    }
+
+    void newsExpiry()
+    {
+        ServiceControl *sc = fresh();
+        server.setAnswer("list_news", items("news_list", 3));
+        sc->getNewsList();
+        QTRY_COMPARE(sc->cache_news()->count(), 3);
+        const qint64 asked = clockMs;
+        clockMs = asked + ServiceControl::NEWS_MAX_AGE_MS;
+        sc->clearGlobalCache();
+        QVERIFY(sc->cache_news()); // exactly 5 hours: kept
+        clockMs = asked + ServiceControl::NEWS_MAX_AGE_MS + 1;
+        sc->clearGlobalCache();
+        QVERIFY(!sc->cache_news());
+        QCOMPARE(sc->cache_news_page(), 1);
+    }
+
+    void newsAnswerForADroppedListIsDropped()
+    {
+        ServiceControl *sc = fresh();
+        server.setHold(true);
+        server.setAnswer("list_news", items("news_list", 5));
+        sc->getNewsList();
+        QVERIFY(server.waitForRequests(1));
+        clockMs += ServiceControl::NEWS_MAX_AGE_MS + 1;
+        sc->clearGlobalCache();
+        QVERIFY(!sc->cache_news());
+        sc->getNewsList(); // a new list and a new request
+        QVERIFY(server.waitForRequests(2));
+        server.release(0); // the old list's answer
+        settle();
+        QCOMPARE(sc->cache_news()->count(), 0);
+        server.release(0);
+        QTRY_COMPARE(sc->cache_news()->count(), 5);
+    }
+
+    void giftsExpiryAndRace()
+    {
+        ServiceControl *sc = fresh();
+        server.setHold(true);
+        QVERIFY(!sc->getGifts());
+        QVERIFY(!sc->getGifts()); // no guard: a second request
+        QVERIFY(server.waitForRequests(2));
+        QCOMPARE(server.requests().at(0).query, withAccountParams({}));
+        server.release(1, items("gifts", 2));
+        QTRY_VERIFY(sc->cache_gifts());
+        QCOMPARE(sc->cache_gifts()->count(), 2);
+        server.release(0, items("gifts", 1, 50));
+        QTRY_COMPARE(sc->cache_gifts()->count(), 1); // the answer that arrives last wins
+        QCOMPARE(sc->cache_gifts()->at<Gift>(0)->id(), 50);
+        QCOMPARE(sc->getGifts(), sc->cache_gifts());
+
+        const qint64 asked = sc->gifts_cache_updated_at().toMSecsSinceEpoch();
+        clockMs = asked + ServiceControl::GIFTS_MAX_AGE_MS;
+        sc->clearGlobalCache();
+        QVERIFY(sc->cache_gifts());
+        clockMs = asked + ServiceControl::GIFTS_MAX_AGE_MS + 1;
+        sc->clearGlobalCache();
+        QVERIFY(!sc->cache_gifts());
+    }
+
+    void promotionsCachedForTheRun()
+    {
+        ServiceControl *sc = fresh();
+        server.setAnswer("get_promotion_rate_types", R"({"rate_types":[{"rate_code":"P1","min_days":2}]})");
+        QVERIFY(!sc->getPromotions());
+        QTRY_VERIFY(sc->cache_promotions());
+        QCOMPARE(sc->cache_promotions()->at<RateType>(0)->rate_code(), QStringLiteral("P1"));
+        clockMs += 100 * ServiceControl::NEWS_MAX_AGE_MS;
+        sc->clearGlobalCache();
+        QCOMPARE(sc->getPromotions(), sc->cache_promotions());
+        QCOMPARE(server.requests().size(), 1);
+    }
+
+    void reviewsPerHotel()
+    {
+        ServiceControl *sc = fresh();
+        server.setHold(true);
+        sc->getHotelReviews("A");
+        QVERIFY(server.waitForRequests(1));
+        QCOMPARE(server.requests().at(0).query,
+                 withAccountParams({{"hotel_id", "A"}, {"page", "1"}, {"per_page", "15"}}));
+        RecordList *listA = sc->cache_reviews();
+        sc->getHotelReviews("B");
+        QVERIFY(server.waitForRequests(2));
+        RecordList *listB = sc->cache_reviews();
+        QVERIFY(listA != listB);
+        // A's answer arrives while B is shown: it goes to A's list.
+        server.release(0, items("reviews", 15));
+        QTRY_COMPARE(listA->count(), 15);
+        QCOMPARE(listB->count(), 0);
+        QCOMPARE(sc->cache_reviews(), listB);
+        server.release(0, items("reviews", 2, 100));
+        QTRY_COMPARE(listB->count(), 2);
+
+        // Back to A: its stored list; a second visit sends nothing, "more" on a full page asks page 2.
+        server.setHold(false);
+        sc->getHotelReviews("A");
+        QCOMPARE(sc->cache_reviews(), listA);
+        QCOMPARE(sc->cache_review_page(), 1);
+        settle();
+        QCOMPARE(server.requests().size(), 2);
+        server.setAnswer("get_hotel_reviews", items("reviews", 3, 200));
+        sc->getHotelReviews("A", true);
+        QVERIFY(server.waitForRequests(3));
+        QCOMPARE(last("get_hotel_reviews").query.value("page"), QStringLiteral("2"));
+        QTRY_COMPARE(listA->count(), 18);
+        sc->getHotelReviews("A", true);
+        sc->getHotelReviews("B", true); // 2 of 15: nothing more
+        settle();
+        QCOMPARE(server.requests().size(), 3);
+        QCOMPARE(sc->cache_review_page(), 1);
+        sc->getHotelReviews("A");
+        QCOMPARE(sc->cache_review_page(), 2);
+    }
+
+    void photosOncePerHotel()
+    {
+        ServiceControl *sc = fresh();
+        server.setHold(true);
+        sc->getHotelPhotos("A");
+        sc->getHotelPhotos("B");
+        QVERIFY(server.waitForRequests(2));
+        QCOMPARE(server.requests().at(0).query, withAccountParams({{"hotel_id", "A"}}));
+        RecordList *listB = sc->cache_photos();
+        server.release(0, R"({"photos":[{"id":1,"path":"a/1.jpg"},{"id":2,"path":"a/2.jpg"}]})");
+        settle();
+        QCOMPARE(listB->count(), 0);
+        sc->getHotelPhotos("A");
+        QCOMPARE(sc->cache_photos()->count(), 2);
+        QCOMPARE(sc->cache_photos()->at<Photo>(1)->path(), QStringLiteral("a/2.jpg"));
+        sc->getHotelPhotos("A");
+        settle();
+        QCOMPARE(server.requests().size(), 2);
+    }
+
+    void setDate_data()
+    {
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<QDate>("picked");
+        QTest::addColumn<QDate>("checkIn");
+        QTest::addColumn<QDate>("checkOut");
+        // The condition holds check-in 2025-07-01 and check-out 2025-07-05 before each pick.
+        QTest::newRow("check-in on check-out day") << true << QDate(2025, 7, 5) << QDate(2025, 7, 5) << QDate(2025, 7, 6);
+        QTest::newRow("check-in after check-out") << true << QDate(2025, 7, 9) << QDate(2025, 7, 9) << QDate(2025, 7, 10);
+        QTest::newRow("check-in two days before") << true << QDate(2025, 7, 3) << QDate(2025, 7, 3) << QDate(2025, 7, 5);
+        QTest::newRow("check-out") << false << QDate(2025, 7, 8) << QDate(2025, 7, 1) << QDate(2025, 7, 8);
+    }
+
+    void setDate()
+    {
+        QFETCH(bool, start);
+        QFETCH(QDate, picked);
+        QFETCH(QDate, checkIn);
+        QFETCH(QDate, checkOut);
+        ServiceControl *sc = fresh();
+        SearchCondition *c = ModelLocator::i()->condition();
+        c->set_check_in_date(QDateTime(QDate(2025, 7, 1), QTime(12, 0)));
+        c->set_check_out_date(QDateTime(QDate(2025, 7, 5), QTime(12, 0)));
+        sc->setSettingStartDate(start);
+        QStringList seen;
+        ServiceControl::listen(ServiceControl::DATE_CHANGED,
+                               [&] { seen << c->checkInDateDesc() + "/" + c->checkOutDateDesc(); });
+        sc->setDate(QDateTime(picked, QTime(0, 0)));
+        QCOMPARE(c->check_in_date().date(), checkIn);
+        QCOMPARE(c->check_out_date().date(), checkOut);
+        // Said once, after the condition was written.
+        QCOMPARE(seen, QStringList{checkIn.toString(Qt::ISODate) + "/" + checkOut.toString(Qt::ISODate)});
+    }
+
+    void handlerQueues()
+    {
+        ServiceControl *sc = fresh();
+        QStringList log;
+        ServiceControl::Handler a = [&] { log << "a"; };
+        ServiceControl::listen(ServiceControl::DATE_CHANGED, a);
+        ServiceControl::listen(ServiceControl::DATE_CHANGED, [&] { log << "b"; });
+        ServiceControl::listen(ServiceControl::DATE_CHANGED, a); // twice runs twice
+        ServiceControl::listen(ServiceControl::SETTING_DATE_CHANGED, [&] { log << "s"; });
+        ServiceControl::say(ServiceControl::DATE_CHANGED);
+        QCOMPARE(log, QStringList({"a", "b", "a"}));
+
+        log.clear();
+        sc->setSettingStartDate(true);
+        sc->setSettingStartDate(true); // same value: nothing said
+        sc->setSettingStartDate(false);
+        QCOMPARE(log, QStringList({"s", "s"}));
+
+        log.clear();
+        ServiceControl::clearHandlerQueue(ServiceControl::DATE_CHANGED);
+        ServiceControl::say(ServiceControl::DATE_CHANGED);
+        ServiceControl::say("NOBODY");
+        QVERIFY(log.isEmpty());
+        ServiceControl::listen(ServiceControl::DATE_CHANGED, [&] { log << "c"; });
+        ServiceControl::say(ServiceControl::DATE_CHANGED);
+        QCOMPARE(log, QStringList({"c"}));
+    }
+};
+
+QTEST_MAIN(TestServiceControl)
+#include "tst_servicecontrol.moc"

@@ -1,0 +1,364 @@
+// The inline-search home (the shipped "g3") driven on the real screen against a
+// loopback gateway, plus the fetch-then-open moves of the navigation controller.
+#include "AppConfig.h"
+#include "FakeGateway.h"
+#include "ModelLocator.h"
+#include "ServiceControl.h"
+#include "Solvane.h"
+#include "ViewControl.h"
+#include "model/Card.h"
+#include "model/RecordList.h"
+#include "views/GroupHome3View.h"
+#include "views/components/Dialog.h"
+#include "views/components/LoadingPanel.h"
+
+#include <QDesktopServices>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class TestUiHome3 : public QObject
+{
+    Q_OBJECT
+    FakeGateway gw;
+    QQmlApplicationEngine engine;
+    QQuickWindow *win = nullptr;
+    UrlSink sink;
+
+    QObject *top() { return ViewControl::i()->navigator()->property("currentItem").value<QObject *>(); }
+    GroupHome3View *home() { return qobject_cast<GroupHome3View *>(top()); }
+    QQuickItem *item(const char *name)
+    {
+        // Tab buttons live in their bar's content model, outside the screen's children.
+        QObject *t = top();
+        QQuickItem *it = t ? t->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+        if (!it) {
+            for (QQuickItem *c : win->findChildren<QQuickItem *>(QLatin1String(name)))
+                if (c->isVisible())
+                    it = c;
+        }
+        return it;
+    }
+    // The tab buttons of a bar (a Container: its items have no QObject parent in the screen).
+    QQuickItem *tabButton(const char *bar, int index)
+    {
+        QQuickItem *b = item(bar);
+        QQuickItem *button = nullptr;
+        if (b)
+            QMetaObject::invokeMethod(b, "itemAt", Q_RETURN_ARG(QQuickItem *, button), Q_ARG(int, index));
+        return button;
+    }
+    QPoint centre(QQuickItem *it) { return it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint(); }
+    void press(const char *name)
+    {
+        QQuickItem *it = item(name);
+        const QString n = QString::fromLatin1(name);
+        if (!it && n.contains(QLatin1Char('_')))
+            it = tabButton(n.section(QLatin1Char('_'), 0, 0).toLatin1().constData(), n.section(QLatin1Char('_'), 1).toInt());
+        QVERIFY2(it && it->isVisible(), name);
+        QTest::mousePress(win, Qt::LeftButton, {}, centre(it));
+        QTest::mouseRelease(win, Qt::LeftButton, {}, centre(it));
+    }
+    void shoot(const QString &name)
+    {
+        QDir().mkpath(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots"));
+        win->grabWindow().save(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots/%1.png").arg(name));
+    }
+    void freshHome()
+    {
+        for (QQuickItem *d : Dialog::openDialogs())
+            Dialog::cancel(d);
+        LoadingPanel::hide();
+        ViewControl::i()->popToFirst();
+        QTest::qWait(450);
+        QVERIFY(home());
+    }
+    QString alertText()
+    {
+        const auto open = Dialog::openDialogs();
+        return open.isEmpty() ? QString() : open.last()->property("text").toString();
+    }
+    static QByteArray twoHotels()
+    {
+        return R"({"room_avail_records":[{"hotel_id":"11","hotel_name":"澜庭酒店静安店"},
+                                        {"hotel_id":"12","hotel_name":"澜庭酒店徐汇店"}]})";
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AppConfig::i()->set_host(gw.host());
+        Solvane::setUiLanguages({QStringLiteral("zh-Hans-CN")});
+        Solvane::setSplashMinimumMs(0);
+        QDesktopServices::setUrlHandler(QStringLiteral("tel"), &sink, "open");
+        QString error;
+        QVERIFY2(Solvane::i()->startUp(&engine, &error), qPrintable(error));
+        win = Solvane::i()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(win));
+        // Start-up asked for the group's hotels, in the chosen locale.
+        QVERIFY(gw.waitForRequests(1));
+        QCOMPARE(gw.count(QStringLiteral("get_sub_hotel_list")), 1);
+        QVERIFY(home());
+    }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("tel")); }
+
+    void firstLook()
+    {
+        freshHome();
+        GroupHome3View *h = home();
+        QCOMPARE(h->title(), QStringLiteral("澜庭酒店"));
+        QCOMPARE(h->backColor(), QStringLiteral("#F4F1EA"));
+        QCOMPARE(tabButton("homeBar", 0)->property("text").toString(), QStringLiteral("酒店查询"));
+        QCOMPARE(tabButton("homeBar", 1)->property("text").toString(), QStringLiteral("分店列表"));
+        QStringList captions;
+        for (int n = 0; n < 5; ++n)
+            captions << tabButton("actions", n)->property("text").toString();
+        QCOMPARE(captions, (QStringList{"预订", "新闻", "订单", "会员", "我们"}));
+        QCOMPARE(h->homeBarIndex(), 0);
+        QCOMPARE(h->actionsIndex(), 0);
+        QCOMPARE(h->actions().at(1).toMap().value("id").toString(), QStringLiteral("news"));
+        QCOMPARE(item("citiesValue")->property("text").toString(), QStringLiteral("上海市"));
+        QCOMPARE(item("startValue")->property("text").toString(),
+                 ModelLocator::i()->condition()->checkInDateDesc());
+        QVERIFY(!item("appBackBtn")->isVisible());
+        QVERIFY(item("btnExit")->isVisible());
+        shoot(QStringLiteral("GroupHome3View"));
+    }
+
+    void rooms()
+    {
+        freshHome();
+        SearchCondition *sc = ModelLocator::i()->condition();
+        sc->set_room_quantity(1);
+        press("roomsMinus");
+        QCOMPARE(sc->room_quantity(), 1);
+        for (int n = 0; n < 4; ++n)
+            press("roomsPlus");
+        QCOMPARE(sc->room_quantity(), 5);
+        QCOMPARE(item("roomsLabel")->property("text").toString(), QStringLiteral("5"));
+        // The condition outlives the screen.
+        freshHome();
+        QCOMPARE(item("roomsLabel")->property("text").toString(), QStringLiteral("5"));
+        sc->set_room_quantity(1);
+    }
+
+    void datesAndCity()
+    {
+        freshHome();
+        press("start");
+        QVERIFY(ServiceControl::i()->settingStartDate());
+        QCOMPARE(ViewControl::i()->currentUrl().toString(), QString::fromLatin1(GroupHome3View::WIN_CHOOSE_DATE));
+        freshHome();
+        press("end");
+        QVERIFY(!ServiceControl::i()->settingStartDate());
+        QCOMPARE(ViewControl::i()->currentUrl().toString(), QString::fromLatin1(GroupHome3View::WIN_CHOOSE_DATE));
+        freshHome();
+        press("cities");
+        QCOMPARE(ViewControl::i()->currentUrl().toString(), QString::fromLatin1(GroupHome3View::WIN_CHOOSE_CITY));
+    }
+
+    void searchSendsOnceAndOpensTheResults()
+    {
+        freshHome();
+        gw.clear();
+        gw.reply(QStringLiteral("search_hotel_rates"), twoHotels(), 200, 150);
+        press("searchBtn");
+        QVERIFY(!item("searchBtn")->isEnabled());
+        press("searchBtn"); // before the answer: no second request
+        QTRY_COMPARE(ViewControl::i()->depth(), 2);
+        QCOMPARE(gw.count(QStringLiteral("search_hotel_rates")), 1);
+        const auto q = gw.lastQuery(QStringLiteral("search_hotel_rates"));
+        QCOMPARE(q.value("condition.rate_codes"), QStringLiteral("WEB"));
+        QCOMPARE(q.value("condition.hotelgroup_id"), QStringLiteral("120"));
+        QCOMPARE(q.value("condition.city_name"), QStringLiteral("上海市"));
+        QCOMPARE(q.value("condition.payment_mode_id"), QStringLiteral("0"));
+        QCOMPARE(q.value("condition.page_size"), QStringLiteral("100"));
+        QCOMPARE(q.value("locale"), QStringLiteral("zh_CN"));
+        QCOMPARE(ViewControl::i()->currentUrl().toString(),
+                 QString::fromLatin1(GroupHome3View::WIN_HOTEL_SEARCH_RESULT));
+        auto *list = qobject_cast<RecordList *>(ViewControl::i()->currentData().value<QObject *>());
+        QVERIFY(list);
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->get(1)->property("hotel_id").toString(), QStringLiteral("12"));
+        // Back home: a new screen with the search enabled again.
+        freshHome();
+        QVERIFY(item("searchBtn")->isEnabled());
+    }
+
+    void emptyResultOpensWithoutAlert()
+    {
+        freshHome();
+        gw.clear();
+        gw.reply(QStringLiteral("search_hotel_rates"), "{}");
+        press("searchBtn");
+        QTRY_COMPARE(ViewControl::i()->depth(), 2);
+        QVERIFY(Dialog::openDialogs().isEmpty());
+        auto *list = qobject_cast<RecordList *>(ViewControl::i()->currentData().value<QObject *>());
+        QVERIFY(list);
+        QCOMPARE(list->count(), 0);
+    }
+
+    void serverFailureShowsTheGatewayAlert()
+    {
+        freshHome();
+        gw.clear();
+        gw.reply(QStringLiteral("search_hotel_rates"),
+                 R"({"exception_code":"E1","exception_description":"查询失败"})");
+        press("searchBtn");
+        QTRY_COMPARE(alertText(), QStringLiteral("查询失败"));
+        QCOMPARE(ViewControl::i()->depth(), 1);
+        QVERIFY(!item("searchBtn")->isEnabled());
+        shoot(QStringLiteral("GroupHome3View_failure"));
+    }
+
+    void memberRateAndPositionGoWithTheSearch()
+    {
+        freshHome();
+        auto *card = new Card;
+        card->set_rate_code(QStringLiteral("MEM"));
+        card->set_card_no(QStringLiteral("8001"));
+        ModelLocator::i()->setUser(card);
+        SearchCondition *sc = ModelLocator::i()->condition();
+        sc->set_latitude(31.3);
+        sc->set_longitude(120.6);
+        gw.clear();
+        gw.reply(QStringLiteral("search_hotel_rates"), twoHotels());
+        press("searchBtn");
+        QTRY_COMPARE(ViewControl::i()->depth(), 2);
+        const auto q = gw.lastQuery(QStringLiteral("search_hotel_rates"));
+        QCOMPARE(q.value("condition.rate_codes"), QStringLiteral("MEM"));
+        QCOMPARE(q.value("condition.latitude"), QStringLiteral("31.3"));
+        QCOMPARE(q.value("condition.longitude"), QStringLiteral("120.6"));
+        QCOMPARE(q.value("condition.city_name"), QStringLiteral("上海市"));
+        sc->set_latitude(qQNaN());
+        sc->set_longitude(qQNaN());
+        // With a member, 会员 opens the hub.
+        freshHome();
+        press("actions_3");
+        QCOMPARE(ViewControl::i()->currentUrl().toString(), QString::fromLatin1(ViewControl::WIN_USER_CENTER));
+        ModelLocator::i()->setUser(nullptr);
+    }
+
+    void tabs_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("branches") << "homeBar_1" << HomeView::WIN_SUB_HOTEL_LIST;
+        QTest::newRow("news") << "actions_1" << HomeView::WIN_NEWS_LIST;
+        QTest::newRow("orders") << "actions_2" << HomeView::WIN_ORDER_SEARCH;
+        QTest::newRow("member, nobody") << "actions_3" << ViewControl::WIN_USER_LOGIN;
+        QTest::newRow("about") << "actions_4" << HomeView::WIN_CONTACT_US;
+        QTest::newRow("booking tab") << "actions_0" << "";
+        QTest::newRow("hotel search tab") << "homeBar_0" << "";
+    }
+    void tabs()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, url);
+        freshHome();
+        press(tab.toLatin1().constData());
+        if (url.isEmpty()) {
+            QCOMPARE(ViewControl::i()->depth(), 1);
+        } else {
+            QCOMPARE(ViewControl::i()->depth(), 2);
+            QCOMPARE(ViewControl::i()->currentUrl().toString(), url);
+            freshHome();
+            QCOMPARE(home()->homeBarIndex(), 0);
+            QCOMPARE(home()->actionsIndex(), 0);
+            QCOMPARE(item("homeBar")->property("currentIndex").toInt(), 0);
+        }
+    }
+
+    void callIsConfirmedFirst()
+    {
+        freshHome();
+        sink.opened.clear();
+        press("btnCall");
+        QCOMPARE(alertText(), QStringLiteral("您确认要拨打电话400-820-6688吗?"));
+        QVERIFY(sink.opened.isEmpty());
+        shoot(QStringLiteral("GroupHome3View_call"));
+        QQuickItem *dialog = Dialog::openDialogs().last();
+        QTest::mouseClick(win, Qt::LeftButton, {}, centre(dialog->findChild<QQuickItem *>("cancelBtn")));
+        QVERIFY(Dialog::openDialogs().isEmpty());
+        QVERIFY(sink.opened.isEmpty());
+        press("btnCall");
+        dialog = Dialog::openDialogs().last();
+        QTest::mouseClick(win, Qt::LeftButton, {}, centre(dialog->findChild<QQuickItem *>("okBtn")));
+        QCOMPARE(sink.opened, QList<QUrl>{QUrl(QStringLiteral("tel:400-820-6688"))});
+    }
+
+    void fetchThenOpen_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("empty");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("score log") << "showScoreLog" << "list_card_score_logs" << "logs"
+                                   << "您还没有积分的操作记录" << ViewControl::WIN_SCORE_LOGS;
+        QTest::newRow("vouchers") << "showCardVouchers" << "get_card_vouchers" << "vouchers"
+                                  << "您还没有获得优惠劵" << ViewControl::WIN_VOUCHERS;
+        QTest::newRow("pending orders") << "showCardPendingOrders" << "get_card_orders" << "orders"
+                                        << "您当前没有待入住的订单" << ViewControl::WIN_USER_PENDING_ORDERS;
+        QTest::newRow("stays") << "showMemberHistories" << "list_card_check_records" << "histories"
+                               << "您当前没有入住成功的记录" << ViewControl::WIN_MEMBER_HISTORIES;
+    }
+    void fetchThenOpen()
+    {
+        QFETCH(QString, move);
+        QFETCH(QString, method);
+        QFETCH(QString, key);
+        QFETCH(QString, empty);
+        QFETCH(QString, url);
+        freshHome();
+        auto *card = new Card;
+        card->set_card_no(QStringLiteral("8001"));
+        card->set_card_type_id(QStringLiteral("3"));
+        ModelLocator::i()->setUser(card);
+        ViewControl *vc = ViewControl::i();
+
+        // Empty list: the message, nothing pushed.
+        gw.clear();
+        gw.reply(method, QStringLiteral(R"({"%1":[]})").arg(key).toUtf8());
+        QMetaObject::invokeMethod(vc, move.toLatin1().constData());
+        QTRY_COMPARE(alertText(), empty);
+        QCOMPARE(vc->depth(), 1);
+        QCOMPARE(gw.count(method), 1);
+        const auto q = gw.lastQuery(method);
+        QVERIFY(q.values().contains(QStringLiteral("8001")));
+        if (method == "get_card_orders")
+            QCOMPARE(q.value("order_status"), QStringLiteral("0"));
+        Dialog::cancel(Dialog::openDialogs().last());
+
+        // An answer of none is empty too.
+        gw.reply(method, "null");
+        QMetaObject::invokeMethod(vc, move.toLatin1().constData());
+        QTRY_COMPARE(alertText(), empty);
+        Dialog::cancel(Dialog::openDialogs().last());
+
+        // Two rows: the list screen with them, in answer order.
+        gw.reply(method, QStringLiteral(R"({"%1":[{"remark":"a"},{"remark":"b"}]})").arg(key).toUtf8());
+        QMetaObject::invokeMethod(vc, move.toLatin1().constData());
+        QTRY_COMPARE(vc->depth(), 2);
+        QCOMPARE(vc->currentUrl().toString(), url);
+        auto *list = qobject_cast<RecordList *>(vc->currentData().value<QObject *>());
+        QVERIFY(list);
+        QCOMPARE(list->count(), 2);
+        QVERIFY(Dialog::openDialogs().isEmpty());
+        ModelLocator::i()->setUser(nullptr);
+    }
+};
+
+QTEST_MAIN(TestUiHome3)
+#include "tst_ui_home3.moc"

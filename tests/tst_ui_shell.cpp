@@ -1,0 +1,499 @@
+// The shell driven as a user would: start-up, the screen stack, dialogs and the
+// busy panel, over the real Main.qml.
+#include "AppConfig.h"
+#include "Solvane.h"
+#include "ViewControl.h"
+#include "service/GatewayService.h"
+#include "service/JsonService.h"
+#include "views/components/Dialog.h"
+#include "views/components/LoadingPanel.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Records what the test screens see when they are created.
+class Probe : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList created;
+    QVariantList data;
+    QVariantList returns;
+    Q_INVOKABLE void screenCreated(const QString &name, const QVariant &screenData, const QVariant &returnData)
+    {
+        created << name;
+        data << screenData;
+        returns << returnData;
+    }
+    void clear()
+    {
+        created.clear();
+        data.clear();
+        returns.clear();
+    }
+};
+
+class WebViewStub : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QUrl url MEMBER url)
+public:
+    QUrl url;
+};
+
+class TestUiShell : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir;
+    QQmlApplicationEngine *engine = nullptr;
+    QQuickWindow *win = nullptr;
+    Probe probe;
+    QElapsedTimer sinceStart;
+
+    QUrl screen(const QString &name) { return QUrl::fromLocalFile(dir.filePath(name + ".qml")); }
+    void writeScreen(const QString &name, const QString &extra = {})
+    {
+        QFile f(dir.filePath(name + ".qml"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("import QtQuick\nimport Solvane\n"
+                               "Item { objectName: \"%1\"; property var screenData; property var returnData\n"
+                               "  width: parent ? parent.width : 0; height: parent ? parent.height : 0\n"
+                               "  Component.onCompleted: probe.screenCreated(\"%1\", screenData, returnData)\n%2\n}\n")
+                    .arg(name, extra)
+                    .toUtf8());
+    }
+    QQuickItem *item(const char *name) { return win->findChild<QQuickItem *>(QLatin1String(name)); }
+    QPoint centre(QQuickItem *it) { return it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint(); }
+    void shoot(const QString &name)
+    {
+        QDir().mkpath(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots"));
+        win->grabWindow().save(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots/%1.png").arg(name));
+    }
+    QString topText(const char *child)
+    {
+        const auto open = Dialog::openDialogs();
+        if (open.isEmpty())
+            return QStringLiteral("<none>");
+        auto *label = open.last()->findChild<QQuickItem *>(QLatin1String(child));
+        return label ? label->property("text").toString() : QString();
+    }
+    void pressOk(QQuickItem *popup, const char *button)
+    {
+        auto *b = popup->findChild<QQuickItem *>(QLatin1String(button));
+        QVERIFY(b && b->isVisible());
+        QTest::mouseClick(win, Qt::LeftButton, {}, centre(b));
+    }
+    void closeAllDialogs()
+    {
+        for (QQuickItem *d : Dialog::openDialogs())
+            Dialog::cancel(d);
+        LoadingPanel::hide();
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(dir.isValid());
+        // The chain's file says "en" and pads the home style; the device prefers
+        // English but lists a Chinese variant later.
+        QFile packaged(QStringLiteral(":/vendor/config.xml"));
+        QVERIFY(packaged.open(QIODevice::ReadOnly));
+        QByteArray xml = packaged.readAll();
+        xml.replace("<locale>zh_CN</locale>", "<locale>en</locale>");
+        xml.replace("<home_style>g3</home_style>", "<home_style>  g3 \n</home_style>");
+        QFile cfg(dir.filePath("config.xml"));
+        QVERIFY(cfg.open(QIODevice::WriteOnly));
+        cfg.write(xml);
+        cfg.close();
+        AppConfig::setConfigPath(cfg.fileName());
+        Solvane::setUiLanguages({QStringLiteral("en-US"), QStringLiteral("zh-Hant")});
+        Solvane::setSplashMinimumMs(400);
+        LoadingPanel::setTimeoutMs(300);
+
+        for (const char *n : {"ScreenA", "ScreenB", "ScreenC"})
+            writeScreen(QString::fromLatin1(n));
+        writeScreen(QStringLiteral("ScreenTitled"), QStringLiteral("TitleBar { title: \"标题\" }"));
+
+        engine = new QQmlApplicationEngine(this);
+        engine->rootContext()->setContextProperty(QStringLiteral("probe"), &probe);
+        sinceStart.start();
+        QString error;
+        QVERIFY2(Solvane::i()->startUp(engine, &error), qPrintable(error));
+        win = Solvane::i()->window();
+        QVERIFY(win);
+        QVERIFY(QTest::qWaitForWindowExposed(win));
+    }
+
+    void startUpChoosesLocaleAndHome()
+    {
+        QCOMPARE(AppConfig::i()->locale(), QStringLiteral("zh_CN"));
+        QCOMPARE(AppConfig::i()->home_style(), QStringLiteral("g3"));
+        QCOMPARE(ViewControl::i()->currentUrl(), QUrl(QStringLiteral("qrc:/Solvane/views/GroupHome3View.qml")));
+        QVERIFY(item("homeBar"));
+        QCOMPARE(ViewControl::i()->app(), item("app"));
+        QCOMPARE(AppConfig::i()->width(), 360.0);
+        QCOMPARE(AppConfig::i()->height(), 640.0);
+        QCOMPARE(AppConfig::i()->isIOS(), false);
+        // Every gateway request carries the chosen locale.
+        QVariantMap params;
+        GatewayService::addAccountParams(params);
+        QCOMPARE(params.value(QStringLiteral("locale")).toString(), QStringLiteral("zh_CN"));
+    }
+
+    void splashStaysItsMinimum()
+    {
+        // Start-up is fast here: the splash still shows until 400 ms have passed.
+        QQuickItem *splash = item("splash");
+        QVERIFY(splash);
+        if (sinceStart.elapsed() < 350) {
+            QVERIFY(splash->isVisible());
+            shoot(QStringLiteral("Splash"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!splash->isVisible(), 3000);
+        QVERIFY(sinceStart.elapsed() >= 400);
+        QCOMPARE(Solvane::splashFor(960).toString(), QStringLiteral("qrc:/vendor/splash_960.jpg"));
+        QCOMPARE(Solvane::splashFor(1136).toString(), QStringLiteral("qrc:/vendor/splash_1136.jpg"));
+        QCOMPARE(Solvane::splashFor(1280).toString(), QStringLiteral("qrc:/vendor/splash.jpg"));
+        QCOMPARE(splash->property("fillMode").toInt(), 0); // Image.Stretch
+        for (const char *f : {":/vendor/splash.jpg", ":/vendor/splash_960.jpg", ":/vendor/splash_1136.jpg"})
+            QVERIFY2(!QImage(QString::fromLatin1(f)).isNull(), f);
+    }
+
+    void locale_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en then zh-Hant") << QStringList{"en-US", "zh-Hant"} << "zh_CN";
+        QTest::newRow("en-GB alone") << QStringList{"en-GB"} << "en";
+        QTest::newRow("upper-case ZH") << QStringList{"ZH"} << "en";
+        QTest::newRow("zh-Hans-CN") << QStringList{"zh-Hans-CN"} << "zh_CN";
+        QTest::newRow("none") << QStringList{} << "en";
+    }
+    void locale()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, locale);
+        QCOMPARE(Solvane::chooseLocale(languages), locale);
+    }
+
+    void homeStyle_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("g3") << "g3" << "GroupHome3View" << "GroupHome3View";
+        QTest::newRow("G3") << "G3" << "GroupHome1View" << "GroupHome1View";
+        QTest::newRow("empty") << "" << "GroupHome1View" << "GroupHome1View";
+        QTest::newRow("other") << "g9" << "GroupHome1View" << "GroupHome1View";
+        QTest::newRow("crs_h1") << "crs_h1" << "CrsSingleHome1View" << "";
+        QTest::newRow("crs_g1") << "crs_g1" << "CrsGroupHome1View" << "";
+        QTest::newRow("g2") << "g2" << "GroupHome2View" << "";
+        QTest::newRow("fenwa") << "fenwa" << "FenwaHomeView" << "";
+        QTest::newRow("zel") << "zel" << "ZELHomeView" << "";
+        QTest::newRow("tovu9") << "tovu9" << "Tovu9HomeView" << "";
+        QTest::newRow("nolvek") << "nolvek" << "NolvekHomeView" << "";
+        QTest::newRow("tiskel") << "tiskel" << "TiskelHomeView" << "";
+        QTest::newRow("kalvo") << "kalvo" << "KalvoHomeView" << "";
+        QTest::newRow("merrin") << "merrin" << "MerrinHomeView" << "";
+        QTest::newRow("dostra") << "dostra" << "DostraView" << "";
+    }
+    void homeStyle()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, screen);
+        QFETCH(QString, opened);
+        QCOMPARE(Solvane::homeScreenName(style), screen);
+        // A home that is not built yet opens the fallback home.
+        const QString expected = QFile::exists(QStringLiteral(":/Solvane/views/%1.qml").arg(screen))
+                                     ? screen
+                                     : QStringLiteral("GroupHome1View");
+        if (!opened.isEmpty())
+            QCOMPARE(expected, opened);
+        QCOMPARE(Solvane::homeScreenUrl(style).toString(), QStringLiteral("qrc:/Solvane/views/%1.qml").arg(expected));
+    }
+
+    void fallbackHomeOpensAtStartUp()
+    {
+        // A second start-up with the upper-case style: the fallback home is built.
+        AppConfig::i()->set_home_style(QStringLiteral("G3"));
+        QQmlApplicationEngine second;
+        QString error;
+        QVERIFY2(Solvane::i()->startUp(&second, &error), qPrintable(error));
+        QCOMPARE(ViewControl::i()->currentUrl(), QUrl(QStringLiteral("qrc:/Solvane/views/GroupHome1View.qml")));
+        QQuickWindow *w = Solvane::i()->window();
+        QVERIFY(w->findChild<QQuickItem *>(QStringLiteral("btnMember")));
+        w->close();
+        // Back to the first window for the rest.
+        AppConfig::i()->set_home_style(QStringLiteral("g3"));
+        ViewControl::i()->setApp(win->findChild<QQuickItem *>(QStringLiteral("app")));
+        ViewControl::i()->setNavigator(win->findChild<QObject *>(QStringLiteral("stack")));
+    }
+
+    void stackRecreatesScreensWithTheirData()
+    {
+        ViewControl *vc = ViewControl::i();
+        probe.clear();
+        vc->setFirstScreen(screen("ScreenA"));
+        vc->push(screen("ScreenB"), QStringLiteral("for B"));
+        QTRY_VERIFY(item("ScreenB"));
+        QTRY_VERIFY(!item("ScreenA")); // the covered screen is gone
+        QVariantMap record{{QStringLiteral("hotel_id"), QStringLiteral("11")}};
+        vc->push(screen("ScreenC"), record);
+        QTRY_VERIFY(item("ScreenC"));
+        QTRY_VERIFY(!item("ScreenB"));
+        QCOMPARE(vc->depth(), 3);
+
+        // Back: B is created again with its own data and the return object of C.
+        QVariantMap answer{{QStringLiteral("score"), 5}};
+        vc->back(answer);
+        QTRY_VERIFY(item("ScreenB"));
+        QTRY_VERIFY(!item("ScreenC"));
+        QCOMPARE(probe.created, (QStringList{"ScreenA", "ScreenB", "ScreenC", "ScreenB"}));
+        QCOMPARE(probe.data.at(1).toString(), QStringLiteral("for B"));
+        QCOMPARE(probe.data.at(2).toMap().value("hotel_id").toString(), QStringLiteral("11"));
+        QCOMPARE(probe.data.at(3).toString(), QStringLiteral("for B"));
+        QCOMPARE(probe.returns.at(3).toMap().value("score").toInt(), 5);
+        QCOMPARE(vc->returnData().toMap().value("score").toInt(), 5);
+
+        // Pop to the first: A again, without a return object; one screen alive.
+        vc->push(screen("ScreenC"));
+        QTRY_VERIFY(item("ScreenC"));
+        vc->popToFirst();
+        QTRY_VERIFY(item("ScreenA"));
+        QTRY_VERIFY(!item("ScreenB") && !item("ScreenC"));
+        QCOMPARE(vc->depth(), 1);
+        QVERIFY(!probe.returns.last().isValid() || probe.returns.last().isNull());
+        // Back on the first screen does nothing.
+        vc->back();
+        QCOMPARE(vc->depth(), 1);
+    }
+
+    void backButtonPopsOnTouchDown()
+    {
+        ViewControl *vc = ViewControl::i();
+        vc->setFirstScreen(screen("ScreenA"));
+        vc->push(screen("ScreenTitled"));
+        QTRY_VERIFY(item("ScreenTitled"));
+        QTest::qWait(500); // the push transition
+        QQuickItem *back = item("appBackBtn");
+        QVERIFY(back && back->isVisible());
+        shoot(QStringLiteral("TitleBar"));
+        QTest::mousePress(win, Qt::LeftButton, {}, centre(back));
+        QCOMPARE(vc->depth(), 1); // before the finger is lifted
+        QTest::mouseRelease(win, Qt::LeftButton, {}, centre(back));
+        QTRY_VERIFY(item("ScreenA"));
+    }
+
+    void dialogsStackAndCloseBeforeOnOK()
+    {
+        ViewControl::i()->setFirstScreen(screen("ScreenA"));
+        QTRY_VERIFY(item("ScreenA"));
+        QQuickItem *first = Dialog::alert(QStringLiteral("第一条"));
+        QQuickItem *second = Dialog::alert(QStringLiteral("第二条"));
+        QVERIFY(first && second);
+        QCOMPARE(first->parentItem(), item("popupLayer"));
+        QCOMPARE(first->size(), QSizeF(360, 640));
+        QCOMPARE(first->position(), QPointF(0, 0));
+        QCOMPARE(first->findChild<QQuickItem *>("panelTitle")->property("text").toString(), QStringLiteral("提示"));
+        QVERIFY(!first->findChild<QQuickItem *>("hboxConfirm")->isVisible());
+        QCOMPARE(first->findChild<QQuickItem *>("hboxConfirm")->height(), 0.0);
+        QCOMPARE(topText("message"), QStringLiteral("第二条"));
+        shoot(QStringLiteral("Dialog"));
+        pressOk(second, "alertOkBtn");
+        QCOMPARE(Dialog::openDialogs(), QList<QQuickItem *>{first});
+        QCOMPARE(topText("message"), QStringLiteral("第一条"));
+
+        // An onOK that opens a further dialog: the first one is closed by then.
+        bool firstOpenWhenRun = true;
+        Dialog::okHandler(first);
+        QQuickItem *withHandler = Dialog::alert(QStringLiteral("再来"), nullptr, true, [&]() {
+            firstOpenWhenRun = !Dialog::openDialogs().isEmpty();
+            Dialog::alert(QStringLiteral("下一条"));
+        });
+        pressOk(withHandler, "alertOkBtn");
+        QVERIFY(!firstOpenWhenRun);
+        QCOMPARE(Dialog::openDialogs().size(), 1);
+        QCOMPARE(topText("message"), QStringLiteral("下一条"));
+        closeAllDialogs();
+    }
+
+    void confirmRunsOnOKOnlyAfterOK()
+    {
+        int runs = 0;
+        QQuickItem *c = Dialog::confirm(QStringLiteral("确认吗?"), nullptr, true, [&]() { ++runs; });
+        QVERIFY(c->findChild<QQuickItem *>("hboxConfirm")->isVisible());
+        QVERIFY(!c->findChild<QQuickItem *>("hboxAlert")->isVisible());
+        shoot(QStringLiteral("Confirm"));
+        pressOk(c, "cancelBtn");
+        QCOMPARE(runs, 0);
+        QVERIFY(Dialog::openDialogs().isEmpty());
+
+        bool closedWhenRun = false;
+        c = Dialog::confirm(QStringLiteral("确认吗?"), nullptr, true, [&]() {
+            ++runs;
+            closedWhenRun = Dialog::openDialogs().isEmpty();
+        });
+        pressOk(c, "okBtn");
+        QCOMPARE(runs, 1);
+        QVERIFY(closedWhenRun);
+    }
+
+    void modalDialogBlocksTheScreenBelow()
+    {
+        ViewControl *vc = ViewControl::i();
+        vc->setFirstScreen(screen("ScreenA"));
+        vc->push(screen("ScreenTitled"));
+        QTRY_VERIFY(item("ScreenTitled"));
+        QTest::qWait(500);
+        Dialog::alert(QStringLiteral("挡住"));
+        QTest::mouseClick(win, Qt::LeftButton, {}, centre(item("appBackBtn")));
+        QCOMPARE(vc->depth(), 2);
+        closeAllDialogs();
+        // A server failure without a failure callback shows a real alert.
+        JsonService::alert(QStringLiteral("服务器错误"));
+        QCOMPARE(topText("message"), QStringLiteral("服务器错误"));
+        closeAllDialogs();
+    }
+
+    void busyPanelIsOneAndHidesItself()
+    {
+        ViewControl::i()->setFirstScreen(screen("ScreenA"));
+        QTRY_VERIFY(item("ScreenA"));
+        int closes = 0;
+        LoadingPanel::alert(item("ScreenA"), true, [&](QQuickItem *) { ++closes; });
+        QQuickItem *p1 = LoadingPanel::panel();
+        QVERIFY(p1);
+        QCOMPARE(p1->position(), QPointF((360 - p1->width()) / 2, (640 - p1->height()) / 2));
+        shoot(QStringLiteral("LoadingPanel"));
+        QTest::qWait(150);
+        // A second alert closes the first (its onClose runs) and re-arms the timer.
+        QElapsedTimer t;
+        t.start();
+        LoadingPanel::alert(item("ScreenA"));
+        QCOMPARE(closes, 1);
+        QVERIFY(LoadingPanel::panel() && LoadingPanel::panel() != p1);
+        QTest::qWait(200); // 350 ms after the first call
+        QVERIFY(LoadingPanel::panel());
+        QTRY_VERIFY_WITH_TIMEOUT(!LoadingPanel::panel(), 2000);
+        QVERIFY(t.elapsed() >= 290);
+        QVERIFY(!LoadingPanel::timer()->isActive());
+        // hide with none open: nothing.
+        LoadingPanel::hide();
+        QVERIFY(!LoadingPanel::panel());
+        // hide closes it at once and stops the timer.
+        LoadingPanel::alert(item("ScreenA"));
+        LoadingPanel::hide();
+        QVERIFY(!LoadingPanel::panel());
+        QVERIFY(!LoadingPanel::timer()->isActive());
+    }
+
+    void moves_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("hotelgroup");
+        QTest::addColumn<QString>("hotel");
+        QTest::addColumn<bool>("requireLogin");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QVariant>("data");
+        const QString none;
+        QTest::newRow("search form, group") << "search" << "120" << none << false << ViewControl::WIN_HOTEL_BOOKING << QVariant();
+        QTest::newRow("search form, both ids") << "search" << "120" << "7" << false << ViewControl::WIN_HOTEL_BOOKING << QVariant();
+        QTest::newRow("search form, single hotel") << "search" << none << "7" << false << ViewControl::WIN_ROOM_BOOKING << QVariant();
+        QTest::newRow("search form, neither") << "search" << none << none << false << "" << QVariant();
+        QTest::newRow("search form, login required") << "search" << "120" << none << true << ViewControl::WIN_USER_LOGIN << QVariant();
+        QTest::newRow("user home, nobody") << "userHome" << "120" << none << false << ViewControl::WIN_USER_LOGIN << QVariant();
+        QTest::newRow("order form") << "orderForm" << "120" << none << false << ViewControl::WIN_CREATE_ORDER << QVariant();
+        QTest::newRow("login, anonymous") << "login" << "120" << none << false << ViewControl::WIN_USER_LOGIN << QVariant(true);
+        QTest::newRow("home") << "home" << "120" << none << false << "first" << QVariant();
+    }
+    void moves()
+    {
+        QFETCH(QString, move);
+        QFETCH(QString, hotelgroup);
+        QFETCH(QString, hotel);
+        QFETCH(bool, requireLogin);
+        QFETCH(QString, url);
+        QFETCH(QVariant, data);
+        AppConfig *config = AppConfig::i();
+        const QString oldGroup = config->hotelgroup_id(), oldHotel = config->hotel_id();
+        config->set_hotelgroup_id(hotelgroup);
+        config->set_hotel_id(hotel);
+        config->set_require_login(requireLogin);
+        ViewControl *vc = ViewControl::i();
+        vc->setFirstScreen(screen("ScreenA"));
+        vc->push(screen("ScreenB"));
+        if (move == "search")
+            vc->showSearchForm();
+        else if (move == "userHome")
+            vc->toUserHome();
+        else if (move == "orderForm")
+            vc->showOrderForm();
+        else if (move == "login")
+            vc->showLogin(true);
+        else if (move == "home")
+            vc->toHome();
+        config->set_hotelgroup_id(oldGroup);
+        config->set_hotel_id(oldHotel);
+        config->set_require_login(false);
+        if (url.isEmpty()) {
+            QCOMPARE(vc->depth(), 2);
+        } else if (url == "first") {
+            QCOMPARE(vc->depth(), 1);
+            QTRY_VERIFY(item("ScreenA"));
+        } else {
+            QCOMPARE(vc->depth(), 3);
+            QCOMPARE(vc->currentUrl().toString(), url);
+            QCOMPARE(vc->currentData(), data);
+        }
+    }
+
+    void orderDetailCarriesTheOrder()
+    {
+        ViewControl *vc = ViewControl::i();
+        vc->setFirstScreen(screen("ScreenA"));
+        QObject order;
+        vc->showOrderDetail(&order);
+        QCOMPARE(vc->currentUrl().toString(), QString::fromLatin1(ViewControl::WIN_ORDER_DETAIL));
+        QCOMPARE(vc->currentData().value<QObject *>(), &order);
+        vc->back();
+    }
+
+    void mapAddresses()
+    {
+        AppConfig *config = AppConfig::i();
+        const QString host = config->host();
+        config->set_latitude(31.3);
+        config->set_longitude(120.6);
+        ViewControl *vc = ViewControl::i();
+        QCOMPARE(vc->multiHotelMapUrl({"hotel_ids=11", "hotel_ids=12"}).toString(),
+                 host + "/gateway/hotel_list_map?hotel_ids=11&hotel_ids=12&locale=zh_CN&lat=31.3&lng=120.6");
+        QCOMPARE(vc->hotelMapUrl("11").toString(), host + "/gateway/hotel_map?hotel_id=11&locale=zh_CN");
+        // An id cannot add a parameter of its own.
+        QCOMPARE(vc->hotelMapUrl("11&locale=en").toString(QUrl::FullyEncoded),
+                 host + "/gateway/hotel_map?hotel_id=11%26locale%3Den&locale=zh_CN");
+        QCOMPARE(vc->multiHotelMapUrl({"hotel_ids=1#x"}).toString(QUrl::FullyEncoded),
+                 host + "/gateway/hotel_list_map?hotel_ids=1%23x&locale=zh_CN&lat=31.3&lng=120.6");
+        // Before any fix the coordinates go as NaN.
+        config->set_latitude(qQNaN());
+        config->set_longitude(qQNaN());
+        QVERIFY(vc->multiHotelMapUrl({"hotel_ids=11"}).toString().endsWith("&lat=NaN&lng=NaN"));
+
+        WebViewStub web;
+        QObject hotel;
+        hotel.setProperty("hotel_id", "11");
+        vc->loadHotelMap(&hotel, &web);
+        QCOMPARE(web.url.toString(), host + "/gateway/hotel_map?hotel_id=11&locale=zh_CN");
+        vc->loadMultiHotelMap({"hotel_ids=11"}, &web);
+        QVERIFY(web.url.toString().startsWith(host + "/gateway/hotel_list_map?hotel_ids=11&locale=zh_CN"));
+    }
+};
+
+QTEST_MAIN(TestUiShell)
+#include "tst_ui_shell.moc"
