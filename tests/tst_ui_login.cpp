@@ -326,5 +326,5 @@ private slots:
     }
 };
 
-SOLVANE_SCREEN_TEST_MAIN(TestUiLogin)
+QTEST_MAIN(TestUiLogin)
 #include "tst_ui_login.moc"

@@ -470,5 +470,5 @@ private slots:
     }
 };
 
-SOLVANE_SCREEN_TEST_MAIN(TestUiOrder)
+QTEST_MAIN(TestUiOrder)
 #include "tst_ui_order.moc"

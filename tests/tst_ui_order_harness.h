@@ -23,23 +23,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <QtWebView/QtWebView>
-#include <unistd.h>
-
-// The hotel detail carries a web view, whose engine must be set up before the
-// application object; as root (CI) its sandbox cannot start.
-#define SOLVANE_SCREEN_TEST_MAIN(TestObject)                                          \
-    int main(int argc, char *argv[])                                                  \
-    {                                                                                 \
-        if (::geteuid() == 0)                                                         \
-            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");                              \
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                   \
-        QtWebView::initialize();                                                      \
-        QGuiApplication app(argc, argv);                                              \
-        TestObject tc;                                                                \
-        QTEST_SET_MAIN_SOURCE_PATH                                                    \
-        return QTest::qExec(&tc, argc, argv);                                         \
-    }
 
 class ScreenHarness
 {
