@@ -1,31 +1,29 @@
 // Start-up to the first gateway answer, each iteration a new process: the app
-// state is built once per process, as on a device. The floor is a process that
-// only creates the application object and the QML engine, the least any start
-// of the app costs. The clock runs from spawning the process until it reports
-// "ready" (its teardown is not timed).
+// state is built once per process, as on a device. The clock runs from spawning
+// the process until it reports "ready" (its teardown is not timed).
 //
-//   bench_startup                       the benchmarks (Google Benchmark flags apply)
-//   bench_startup --child=floor|startup HOST   one start, used by the benchmarks
+//   Startup_floor   the application object and a QML engine: the least any start costs
+//   AppState        the same, then the configuration and the app state, until the
+//                   group's hotel list has arrived from a loopback fake and is in place
+//   Startup         the app's own start-up sequence (main window, first screen) until
+//                   the hotel list is in place
+//
+//   bench_startup --child=floor|state|app CONFIG   one start, used by the benchmarks
 #include "AppConfig.h"
 #include "BenchAnswers.h"
-#include "service/GatewayService.h"
-
-#if __has_include("ModelLocator.h")
 #include "ModelLocator.h"
+#include "Solvane.h"
 #include "model/RecordList.h"
-#define SOLVANE_HAVE_MODEL_LOCATOR 1
-#endif
-#if __has_include("util/CloneUtil.h") && __has_include("model/Hotel.h")
-#include "model/Hotel.h"
-#include "util/CloneUtil.h"
-#define SOLVANE_HAVE_RECORDS 1
-#endif
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QFile>
 #include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QQmlEngine>
 #include <QStandardPaths>
 #include <QTimer>
@@ -44,34 +42,43 @@ void ready()
     _exit(0); // teardown is not part of start-up
 }
 
-int child(const char *mode, const char *host, int argc, char **argv)
+int child(const char *mode, const char *config, int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
+    AppConfig::setConfigPath(QString::fromLocal8Bit(config));
+    QTimer::singleShot(20000, [] { std::abort(); });
+    if (std::strcmp(mode, "app") == 0) {
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+        QGuiApplication app(argc, argv);
+        QQmlApplicationEngine engine;
+        Solvane::setSplashMinimumMs(0);
+        if (!Solvane::i()->startUp(&engine))
+            std::abort();
+        QObject::connect(ModelLocator::i()->hotelList(), &RecordList::countChanged, &app, [] { ready(); });
+        return app.exec();
+    }
     QGuiApplication app(argc, argv);
     QQmlEngine engine;
     if (std::strcmp(mode, "floor") == 0)
         ready();
-
-    AppConfig::i()->set_host(QString::fromLatin1(host));
-#ifdef SOLVANE_HAVE_MODEL_LOCATOR
     // The app state sends the hotel list request itself; wait for the list.
-    ModelLocator *m = ModelLocator::i();
-    QObject::connect(m->hotelList(), &RecordList::countChanged, &app, [] { ready(); });
-#else
-    GatewayService::getSubHotelList({}, [](const QVariant &answer) {
-#ifdef SOLVANE_HAVE_RECORDS
-        const auto hotels = CloneUtil::convertArrayObjects<Hotel>(answer.toMap().value("hotels").toList());
-        if (hotels.isEmpty())
-            std::abort();
-#else
-        if (answer.toMap().value("hotels").toList().isEmpty())
-            std::abort();
-#endif
-        ready();
-    });
-#endif
-    QTimer::singleShot(20000, &app, [] { std::abort(); });
+    QObject::connect(ModelLocator::i()->hotelList(), &RecordList::countChanged, &app, [] { ready(); });
     return app.exec();
+}
+
+// A copy of the packaged configuration that names the fake as the gateway.
+QString configFor(const QString &host)
+{
+    static QTemporaryDir dir;
+    QFile in(QStringLiteral(":/vendor/config.xml"));
+    in.open(QIODevice::ReadOnly);
+    QString xml = QString::fromUtf8(in.readAll());
+    xml.replace(QRegularExpression(QStringLiteral("<host>[^<]*</host>")), "<host>" + host + "</host>");
+    const QString path = dir.filePath(QStringLiteral("config.xml"));
+    QFile out(path);
+    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    out.write(xml.toUtf8());
+    return path;
 }
 
 // One start of the child; returns the seconds until it said "ready".
@@ -101,12 +108,20 @@ double startOnce(const char *mode, const QString &host)
     return seconds;
 }
 
-void BM_Startup(benchmark::State &state)
+void startBench(benchmark::State &state, const char *mode)
 {
     bench::LoopbackFake fake(bench::hotelListAnswer(30));
+    const QString config = configFor(fake.url());
     for (auto _ : state)
-        state.SetIterationTime(startOnce("startup", fake.url()));
+        state.SetIterationTime(startOnce(mode, config));
     state.counters["requests"] = fake.requests;
+}
+
+void BM_Startup(benchmark::State &state) { startBench(state, "app"); }
+void BM_AppState(benchmark::State &state)
+{
+    startBench(state, "state");
+    state.SetLabel("floor=Startup_floor");
 }
 
 void BM_Startup_floor(benchmark::State &state)
@@ -117,6 +132,7 @@ void BM_Startup_floor(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Startup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AppState)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Startup_floor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)

@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QDateTime parsed = DateUtil::parse(text);
     if (text.size() != 10)
         FUZZ_CHECK(!parsed.isValid(), text);
-    static const QRegularExpression shape(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+    static const QRegularExpression shape(
+        QRegularExpression::anchoredPattern(QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})")));
     const auto m = shape.match(text);
     if (m.hasMatch()) {
         const QDate want(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());

@@ -15,8 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // NUL-separated name, value, name, value, ...
     const QList<QByteArray> p = fuzz::parts(data, size, 2);
     QVariantMap params;
+    auto text = [](const QByteArray &b) { return b.isEmpty() ? QStringLiteral("") : QString::fromUtf8(b); };
     for (qsizetype i = 0; i + 1 < p.size(); i += 2)
-        params.insert(QString::fromUtf8(p[i]), QString::fromUtf8(p[i + 1]));
+        params.insert(text(p[i]), text(p[i + 1]));
     params.insert(QStringLiteral("none"), QVariant());
 
     const QByteArray q = JsonService::encodeQuery(params);

@@ -216,6 +216,11 @@ QJsonObject GatewayHandlers::handle(const QString &method, const Params &params)
 {
     m_english = params.value(QStringLiteral("locale")) == QStringLiteral("en");
     try {
+        // A server left running past midnight still sells 90 days ahead.
+        if (m_inventoryDay != today()) {
+            Seeder::topUpInventory(m_db, today());
+            m_inventoryDay = today();
+        }
         const auto it = table().constFind(method);
         if (it == table().cend())
             fail(UnknownMethod, QStringLiteral("未知的接口方法：%1").arg(method.left(64)),

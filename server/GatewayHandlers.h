@@ -84,4 +84,5 @@ private:
     Database &m_db;
     const GatewaySettings &m_settings;
     bool m_english = false;
+    QDate m_inventoryDay;
 };

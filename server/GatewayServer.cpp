@@ -142,7 +142,7 @@ bool GatewayServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
     const QString path = request.url().path();
     const auto method = request.method();
     static const QString gateway = QStringLiteral("/gateway/");
-    static const QString files = QStringLiteral("/store/files/");
+    static const QString files = QStringLiteral("/cloud/files/");
     static const QString test = QStringLiteral("/__test/");
 
     if (path.startsWith(gateway)) {
@@ -157,7 +157,7 @@ bool GatewayServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
         handleImage(request, socket);
         return true;
     }
-    if (path == QStringLiteral("/store/upload/") || path == QStringLiteral("/store/upload")) {
+    if (path == QStringLiteral("/cloud/upload/") || path == QStringLiteral("/cloud/upload")) {
         if (method != QHttpServerRequest::Method::Post) {
             reply(request, socket, 405, kText, "POST only\n");
             return true;

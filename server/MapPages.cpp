@@ -79,27 +79,27 @@ QByteArray render(const QList<Spot> &spots, std::optional<Position> guest, bool 
     const double kx = std::cos(qDegreesToRadians(midLat));
     double spanLat = std::max(maxLat - minLat, 0.01);
     double spanLng = std::max((maxLng - minLng) * kx, 0.01);
-    const double W = 1000, H = 700;
+    const double W = 600, H = 480;
     // Keep the map's own proportions: fit the larger relative span.
-    const double scale = std::min((W * 0.8) / spanLng, (H * 0.8) / spanLat);
+    const double scale = std::min((W * 0.7) / spanLng, (H * 0.7) / spanLat);
     const double cx = (minLng + maxLng) / 2, cy = midLat;
     auto px = [&](double lng) { return W / 2 + (lng - cx) * kx * scale; };
     auto py = [&](double lat) { return H / 2 - (lat - cy) * scale; };
 
     QString svg;
-    svg += QStringLiteral("<svg viewBox=\"0 0 1000 700\" xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" aria-label=\"%1\">")
+    svg += QStringLiteral("<svg viewBox=\"0 0 600 480\" xmlns=\"http://www.w3.org/2000/svg\" role=\"img\" aria-label=\"%1\">")
                .arg(escape(english ? QStringLiteral("Map") : QStringLiteral("地图")));
-    svg += QStringLiteral("<rect width=\"1000\" height=\"700\" fill=\"#eef3f6\"/>");
-    for (int i = 1; i < 10; ++i)
-        svg += QStringLiteral("<line x1=\"%1\" y1=\"0\" x2=\"%1\" y2=\"700\" class=\"grid\"/>").arg(i * 100);
-    for (int i = 1; i < 7; ++i)
-        svg += QStringLiteral("<line x1=\"0\" y1=\"%1\" x2=\"1000\" y2=\"%1\" class=\"grid\"/>").arg(i * 100);
-    // A scale bar: how many kilometres 200 units are.
-    const double kmPer200 = 200.0 / scale * 111.0;
-    svg += QStringLiteral("<g class=\"scale\"><line x1=\"30\" y1=\"670\" x2=\"230\" y2=\"670\"/>"
-                          "<text x=\"30\" y=\"660\">%1 km</text></g>").arg(num(kmPer200, kmPer200 < 10 ? 1 : 0));
-    svg += QStringLiteral("<text x=\"960\" y=\"50\" class=\"north\">N</text>"
-                          "<path d=\"M960 60 l-10 30 l10 -8 l10 8 z\" class=\"north\"/>");
+    svg += QStringLiteral("<rect width=\"600\" height=\"480\" fill=\"#eef3f6\"/>");
+    for (int i = 1; i < 6; ++i)
+        svg += QStringLiteral("<line x1=\"%1\" y1=\"0\" x2=\"%1\" y2=\"480\" class=\"grid\"/>").arg(i * 100);
+    for (int i = 1; i < 5; ++i)
+        svg += QStringLiteral("<line x1=\"0\" y1=\"%1\" x2=\"600\" y2=\"%1\" class=\"grid\"/>").arg(i * 100);
+    // A scale bar: how many kilometres 100 units are.
+    const double kmPer100 = 100.0 / scale * 111.0;
+    svg += QStringLiteral("<g class=\"scale\"><line x1=\"20\" y1=\"460\" x2=\"120\" y2=\"460\"/>"
+                          "<text x=\"20\" y=\"448\">%1 km</text></g>").arg(num(kmPer100, kmPer100 < 10 ? 1 : 0));
+    svg += QStringLiteral("<text x=\"570\" y=\"34\" class=\"north\">N</text>"
+                          "<path d=\"M570 42 l-9 26 l9 -7 l9 7 z\" class=\"north\"/>");
     if (guest) {
         svg += QStringLiteral("<g class=\"guest\"><circle cx=\"%1\" cy=\"%2\" r=\"22\" class=\"halo\"/>"
                               "<circle cx=\"%1\" cy=\"%2\" r=\"10\"/><text x=\"%1\" y=\"%3\">%4</text></g>")
@@ -109,10 +109,14 @@ QByteArray render(const QList<Spot> &spots, std::optional<Position> guest, bool 
     for (int i = 0; i < spots.size(); ++i) {
         const Spot &s = spots[i];
         const double x = px(s.lng), y = py(s.lat);
+        // Labels near an edge grow inwards so they stay on the map.
+        const QString anchor = x < W * 0.3 ? QStringLiteral("start") : x > W * 0.7 ? QStringLiteral("end") : QStringLiteral("middle");
+        const double lx = anchor == QStringLiteral("start") ? x - 12 : anchor == QStringLiteral("end") ? x + 12 : x;
         svg += QStringLiteral("<a href=\"#h%1\"><g class=\"pin\"><path d=\"M%2 %3 c-14 -18 -20 -26 -20 -36 a20 20 0 1 1 40 0 "
                               "c0 10 -6 18 -20 36 z\"/><text x=\"%2\" y=\"%4\" class=\"no\">%5</text>"
-                              "<text x=\"%2\" y=\"%6\" class=\"label\">%7</text></g></a>")
-                   .arg(escape(s.id), num(x), num(y), num(y - 30), QString::number(i + 1), num(y + 24), escape(s.name));
+                              "<text x=\"%8\" y=\"%6\" class=\"label\" text-anchor=\"%9\">%7</text></g></a>")
+                   .arg(escape(s.id), num(x), num(y), num(y - 30), QString::number(i + 1), num(y + 22), escape(s.name), num(lx),
+                        anchor);
     }
     svg += QStringLiteral("</svg>");
 
@@ -137,12 +141,12 @@ QByteArray render(const QList<Spot> &spots, std::optional<Position> guest, bool 
         "body{margin:0;font-family:'WenQuanYi Micro Hei',sans-serif;background:#f4f1ea;color:#333}"
         "h1{font-size:18px;margin:0;padding:10px 12px;background:#1f4e79;color:#fff}"
         "svg{display:block;width:100%;height:auto;max-height:70vh;background:#eef3f6}"
-        ".grid{stroke:#d6e0e6;stroke-width:1}.scale line{stroke:#555;stroke-width:3}.scale text{font-size:18px;fill:#555}"
+        ".grid{stroke:#d6e0e6;stroke-width:1}.scale line{stroke:#555;stroke-width:3}.scale text{font-size:16px;fill:#555}"
         ".north{fill:#555;font-size:22px;text-anchor:middle}"
         ".pin path{fill:#c0392b;stroke:#fff;stroke-width:2}.pin .no{fill:#fff;font-size:18px;font-weight:bold;text-anchor:middle}"
-        ".pin .label{fill:#222;font-size:18px;text-anchor:middle;paint-order:stroke;stroke:#fff;stroke-width:4px}"
+        ".pin .label{fill:#222;font-size:20px;paint-order:stroke;stroke:#fff;stroke-width:4px}"
         ".guest circle{fill:#2d7be5}.guest .halo{fill:rgba(45,123,229,.25)}"
-        ".guest text{fill:#2d7be5;font-size:18px;text-anchor:middle;paint-order:stroke;stroke:#fff;stroke-width:4px}"
+        ".guest text{fill:#2d7be5;font-size:20px;text-anchor:middle;paint-order:stroke;stroke:#fff;stroke-width:4px}"
         "ul{list-style:none;margin:0;padding:0}li{display:flex;gap:10px;padding:10px 12px;border-bottom:1px solid #ddd;font-size:14px}"
         "li:target{background:#fff6d8}.badge{flex:none;width:24px;height:24px;border-radius:12px;background:#c0392b;color:#fff;"
         "text-align:center;line-height:24px;font-weight:bold}.dist{margin-left:8px;color:#2d7be5}small{color:#666}");

@@ -13,8 +13,8 @@ struct GatewaySettings
     QString sobPassword = QStringLiteral("20271101");
     // Upload token of the object store, in the store's token form (access key:signature:policy).
     QString storeToken = QStringLiteral(
-        "LantingDemoAccessKey00000000000000000000:bGFudGluZy1kZW1vLXNpZ24tMjE=:"
-        "eyJzY29wZSI6ImxhbnRpbmctZmlsZXMiLCJkZWFkbGluZSI6MjA1NjE0NzJ9");
+        "SOLVANEDEMOACCESSKEY00000000000000000000:8GwBpJMIKvDKJVNTusYX3DmMdA8=:"
+        "eyJzY29wZSI6InNvbHZhbmVmaWxlIiwiZGVhZGxpbmUiOjQxMDI0NDQ4MDB9");
     int seedHotels = 0; // 0: the demo chain only; N: add generated hotels up to N in all
     QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
 };

@@ -719,7 +719,7 @@ private slots:
     void objectStore()
     {
         const QByteArray token =
-            "LantingDemoAccessKey00000000000000000000:bGFudGluZy1kZW1vLXNpZ24tMjE=:eyJzY29wZSI6ImxhbnRpbmctZmlsZXMiLCJkZWFkbGluZSI6MjA1NjE0NzJ9";
+            "SOLVANEDEMOACCESSKEY00000000000000000000:8GwBpJMIKvDKJVNTusYX3DmMdA8=:eyJzY29wZSI6InNvbHZhbmVmaWxlIiwiZGVhZGxpbmUiOjQxMDI0NDQ4MDB9";
         QCOMPARE(token.size(), 130);
         const QByteArray b = "abcdefghijklmnopqrstuvwxyabcdefg";
         // The body exactly as the app writes it.
@@ -735,25 +735,26 @@ private slots:
         };
         const QByteArray type = "multipart/form-data; boundary=" + b;
         const QByteArray key = "shake/8800001_" + day(0).toLatin1() + "_1.txt";
-        const QString fileUrl = QStringLiteral("/store/files/") + QString::fromLatin1(key);
+        const QString fileUrl = QStringLiteral("/cloud/files/") + QString::fromLatin1(key);
 
         QCOMPARE(send(fileUrl).status, 404);
-        const Reply up = send(QStringLiteral("/store/upload/"), {}, body(token, key, {}), type, true);
+        const Reply up = send(QStringLiteral("/cloud/upload/"), {}, body(token, key, {}), type, true);
         QCOMPARE(up.status, 200);
         QCOMPARE(up.json().value(QStringLiteral("key")).toString(), QString::fromLatin1(key));
         QCOMPARE(send(fileUrl).status, 200);
-        const QByteArray content("marker \r\n--not-a-boundary\r\n\x01", 30);
-        QCOMPARE(send(QStringLiteral("/store/upload/"), {}, body(token, "notes/a.txt", content), type, true).status, 200);
-        QCOMPARE(send(QStringLiteral("/store/files/notes/a.txt")).body, content + "\r\n");
+        static const char raw[] = "marker \r\n--not-a-boundary\r\n\x01\x00end";
+        const QByteArray content(raw, sizeof raw - 1);
+        QCOMPARE(send(QStringLiteral("/cloud/upload/"), {}, body(token, "notes/a.txt", content), type, true).status, 200);
+        QCOMPARE(send(QStringLiteral("/cloud/files/notes/a.txt")).body, content + "\r\n");
 
-        QCOMPARE(send(QStringLiteral("/store/upload/"), {}, body("wrong-token", "shake/x.txt", {}), type, true).status, 401);
-        QCOMPARE(send(QStringLiteral("/store/files/shake/x.txt")).status, 404);
+        QCOMPARE(send(QStringLiteral("/cloud/upload/"), {}, body("wrong-token", "shake/x.txt", {}), type, true).status, 401);
+        QCOMPARE(send(QStringLiteral("/cloud/files/shake/x.txt")).status, 404);
         for (const QByteArray &bad : {QByteArray("../escape.txt"), QByteArray("/abs.txt"), QByteArray("a\\b.txt"),
                                       QByteArray("shake/../../gateway.db"), QByteArray(""), QByteArray("a//b")})
-            QCOMPARE(send(QStringLiteral("/store/upload/"), {}, body(token, bad, "x"), type, true).status, 400);
+            QCOMPARE(send(QStringLiteral("/cloud/upload/"), {}, body(token, bad, "x"), type, true).status, 400);
         QVERIFY(!QFile::exists(m_gateway.dataDir() + QStringLiteral("/escape.txt")));
-        QCOMPARE(send(QStringLiteral("/store/upload/"), {}, "garbage", type, true).status, 400);
-        QCOMPARE(send(QStringLiteral("/store/files/..%2Fgateway.db")).status, 404);
+        QCOMPARE(send(QStringLiteral("/cloud/upload/"), {}, "garbage", type, true).status, 400);
+        QCOMPARE(send(QStringLiteral("/cloud/files/..%2Fgateway.db")).status, 404);
     }
 
     void mapPages()

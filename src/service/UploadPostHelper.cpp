@@ -2,6 +2,17 @@
 
 #include <QRandomGenerator>
 
+namespace {
+// A quoted header value cannot hold '"', CR or LF; they go as %22, %0D and %0A as
+// browsers send them, so a name cannot end its header or add one.
+QByteArray quotable(const QString &text)
+{
+    QByteArray out = text.toUtf8();
+    out.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+    return out;
+}
+} // namespace
+
 QString UploadPostHelper::getBoundary()
 {
     static const QString boundary = [] {
@@ -30,11 +41,11 @@ QByteArray UploadPostHelper::postData(const QByteArray &boundary, const QString 
     body.reserve(bytes.size() + 512);
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
         body += "--" + boundary + crlf;
-        body += disposition + it.key().toUtf8() + '"' + crlf + crlf;
+        body += disposition + quotable(it.key()) + '"' + crlf + crlf;
         body += it.value().toString().toUtf8() + crlf;
     }
     body += "--" + boundary + crlf;
-    body += disposition + "file\"; filename=\"" + fileName.toUtf8() + '"' + crlf;
+    body += disposition + "file\"; filename=\"" + quotable(fileName) + '"' + crlf;
     body += "Content-Type: application/octet-stream" + crlf + crlf;
     body += bytes;
     body += crlf + crlf;

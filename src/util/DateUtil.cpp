@@ -107,7 +107,10 @@ QString DateUtil::formatDate(const QDateTime &date, const QString &format)
         return QStringLiteral("");
     const QDateTime local = date.toLocalTime();
     auto &forFormat = memo()[format];
-    const qint64 key = local.toSecsSinceEpoch();
+    // The second the instant falls in, rounded down: before 1970 a truncating
+    // division would put two seconds under one key.
+    const qint64 ms = local.toMSecsSinceEpoch();
+    const qint64 key = ms / 1000 - (ms % 1000 < 0 ? 1 : 0);
     auto it = forFormat.constFind(key);
     if (it != forFormat.cend())
         return *it;

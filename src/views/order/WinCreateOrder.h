@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QVariant>
+
+class Order;
+
+// The order form: the order in progress with its contact data, note and arrival
+// times, checked and sent as one order; then the confirmation with its number.
+class WinCreateOrder : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Order *order READ order NOTIFY orderChanged)
+    // "normal" (the form) or "order_success" (the confirmation).
+    Q_PROPERTY(QString viewState READ viewState NOTIFY viewStateChanged)
+    // True from the press of confirm until the answer: the form takes no input.
+    Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
+    Q_PROPERTY(QString orderInfo READ orderInfo NOTIFY orderInfoChanged)
+public:
+    explicit WinCreateOrder(QQuickItem *parent = nullptr);
+    ~WinCreateOrder() override;
+
+    Order *order() const { return m_order; }
+    QString viewState() const { return m_viewState; }
+    bool sending() const { return m_sending; }
+    QString orderInfo() const { return m_orderInfo; }
+
+    // The first failed check's message, or a null text when all pass.
+    static QString checkMessage(const QString &contacter, const QString &mobile, const QString &email);
+    static QString platformNote(bool ios);
+    static QString successText(const QVariant &roomOrderId);
+    static QString failureText(const QString &reason);
+
+    Q_INVOKABLE void creationCompleteHandler();
+    Q_INVOKABLE void confirm();
+    Q_INVOKABLE void orderSuccess(const QVariant &answer);
+    Q_INVOKABLE void orderFailed(const QString &message);
+    Q_INVOKABLE void setEarliest();
+    Q_INVOKABLE void setLatest();
+    Q_INVOKABLE void back();
+    Q_INVOKABLE void index();
+
+signals:
+    void orderChanged();
+    void viewStateChanged();
+    void sendingChanged();
+    void orderInfoChanged();
+
+private:
+    void setSending(bool s);
+    QPointer<Order> m_order;
+    QString m_viewState = QStringLiteral("normal");
+    bool m_sending = false;
+    QString m_orderInfo;
+};

@@ -1,0 +1,45 @@
+#include "views/order/WinOrderDetail.h"
+
+#include "ViewControl.h"
+#include "model/Order.h"
+#include "service/BookingManager.h"
+#include "util/Callback.h"
+#include "views/components/Dialog.h"
+#include "views/order/TopScreen.h"
+
+void WinOrderDetail::setScreenData(const QVariant &d)
+{
+    m_screenData = d;
+    emit screenDataChanged();
+}
+
+Order *WinOrderDetail::order() const
+{
+    return qobject_cast<Order *>(m_screenData.value<QObject *>());
+}
+
+QString WinOrderDetail::contactOf(const Order *order)
+{
+    if (!order)
+        return QString();
+    if (!order->mobile().isEmpty())
+        return order->mobile();
+    return order->email().isNull() ? QStringLiteral("") : order->email();
+}
+
+void WinOrderDetail::cancel()
+{
+    Order *o = order();
+    if (!o)
+        return;
+    BookingManager::cancelOrder(o->room_order_id(), contactOf(o), QStringLiteral(""),
+                                guarded(this, [this](const QVariant &answer) {
+                                    if (isTopScreen(this))
+                                        cancelOrderSuccess(answer);
+                                }));
+}
+
+void WinOrderDetail::cancelOrderSuccess(const QVariant &)
+{
+    Dialog::alert(QStringLiteral("取消成功"), this, true, [] { ViewControl::i()->back(); });
+}

@@ -1,0 +1,129 @@
+#include "views/usercenter/WinUserLogin.h"
+
+#include "ModelLocator.h"
+#include "ViewControl.h"
+#include "model/Order.h"
+#include "service/UserManager.h"
+#include "util/Callback.h"
+#include "util/CloneUtil.h"
+#include "util/I18nUtil.h"
+#include "util/SysUtil.h"
+#include "views/components/Dialog.h"
+#include "views/order/TopScreen.h"
+
+#include <cmath>
+
+WinUserLogin::WinUserLogin(QQuickItem *parent) : QQuickItem(parent)
+{
+    connect(ModelLocator::i(), &ModelLocator::orderChanged, this, &WinUserLogin::bookingVisibleChanged);
+    connect(ModelLocator::i(), &ModelLocator::userChanged, this, &WinUserLogin::bookingVisibleChanged);
+}
+
+void WinUserLogin::setScreenData(const QVariant &d)
+{
+    m_screenData = d;
+    emit screenDataChanged();
+    emit bookingVisibleChanged();
+}
+
+bool WinUserLogin::bookingVisible() const
+{
+    // Only a room-type row passes a flag, and only while its order is in progress.
+    return m_screenData.typeId() == QMetaType::Bool && m_screenData.toBool() && ModelLocator::i()->order()
+           && !ModelLocator::i()->user();
+}
+
+QString WinUserLogin::checkMessage(const QString &cardNo, const QString &password)
+{
+    if (cardNo.trimmed().isEmpty())
+        return QStringLiteral("卡号不能为空");
+    if (password.trimmed().isEmpty())
+        return QStringLiteral("密码不能为空");
+    return QString();
+}
+
+bool WinUserLogin::isSuccess(const QVariant &loginResult)
+{
+    const QString text = CloneUtil::toText(loginResult).trimmed();
+    if (text.isEmpty())
+        return false;
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok && v == 0;
+}
+
+QString WinUserLogin::resultText(const QVariant &loginResult)
+{
+    const QString text = I18nUtil::cardLoginResult(CloneUtil::toWhole(loginResult));
+    // A code the bundle does not know still tells the member the login failed.
+    return text.isEmpty() ? QStringLiteral("登录失败") : text;
+}
+
+void WinUserLogin::init()
+{
+    m_savedCardNo = SysUtil::getCookieString(QString::fromLatin1(ViewControl::SAVED_CARD_NO), QStringLiteral(""));
+    emit savedCardNoChanged();
+}
+
+void WinUserLogin::login(const QString &cardNo, const QString &password, bool savePassword)
+{
+    const QString message = checkMessage(cardNo, password);
+    if (!message.isNull()) {
+        Dialog::alert(message, this);
+        return;
+    }
+    UserManager::signIn(cardNo, password,
+                        guarded(this, [this, cardNo, password, savePassword](const QVariant &answer) {
+                            if (isTopScreen(this))
+                                onComplete(answer, cardNo, password, savePassword);
+                        }));
+}
+
+void WinUserLogin::onComplete(const QVariant &answer, const QString &cardNo, const QString &password,
+                              bool savePassword)
+{
+    // Stored whatever the result, as the member typed them.
+    SysUtil::setCookie(QString::fromLatin1(ViewControl::SAVED_CARD_NO), cardNo);
+    if (savePassword)
+        SysUtil::setCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD), password);
+
+    const QVariant result = answer.toMap().value(QStringLiteral("login_result"));
+    if (!isSuccess(result)) {
+        Dialog::alert(resultText(result), this);
+        return;
+    }
+    // Read before the pop: this screen goes with it.
+    Order *order = ModelLocator::i()->order();
+    const QString hotelId = order ? order->hotel_id() : QString();
+    const bool shake = m_screenData.typeId() == QMetaType::QString
+                       && m_screenData.toString() == QLatin1String(SHAKE_PHONE);
+    ViewControl *vc = ViewControl::i();
+    vc->back();
+    if (order)
+        vc->showHotelDetail(hotelId);
+    else if (shake)
+        vc->push(WIN_SHAKE_PHONE);
+    else
+        vc->toUserHome();
+}
+
+void WinUserLogin::back()
+{
+    ViewControl::i()->back();
+    ModelLocator::i()->setOrder(nullptr);
+}
+
+void WinUserLogin::booking()
+{
+    ViewControl::i()->showOrderForm();
+}
+
+void WinUserLogin::signUp()
+{
+    ViewControl::i()->push(WIN_REGISTER);
+}
+
+void WinUserLogin::forget()
+{
+    ViewControl::i()->push(WIN_RESET_PASSWORD);
+}

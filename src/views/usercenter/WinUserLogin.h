@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QString>
+#include <QVariant>
+
+// The member login: card number and password, the remembered card number and,
+// when asked, the remembered password; the way on after a login.
+class WinUserLogin : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // Nothing, the hotel's allow_anonymous flag (from a room-type row), or "ShakePhone".
+    Q_PROPERTY(QVariant screenData READ screenData WRITE setScreenData NOTIFY screenDataChanged)
+    Q_PROPERTY(QString savedCardNo READ savedCardNo NOTIFY savedCardNoChanged)
+    // The book-without-login control: a booking is under way at a hotel that allows it.
+    Q_PROPERTY(bool bookingVisible READ bookingVisible NOTIFY bookingVisibleChanged)
+public:
+    static constexpr const char *SHAKE_PHONE = "ShakePhone";
+    static constexpr const char *WIN_SHAKE_PHONE = "qrc:/Solvane/views/custom/ShakePhone.qml";
+    static constexpr const char *WIN_REGISTER = "qrc:/Solvane/views/usercenter/WinRegister.qml";
+    static constexpr const char *WIN_RESET_PASSWORD = "qrc:/Solvane/views/usercenter/WinResetPassword.qml";
+
+    explicit WinUserLogin(QQuickItem *parent = nullptr);
+
+    QVariant screenData() const { return m_screenData; }
+    void setScreenData(const QVariant &d);
+    QString savedCardNo() const { return m_savedCardNo; }
+    bool bookingVisible() const;
+
+    // The first failed check's message, or a null text.
+    static QString checkMessage(const QString &cardNo, const QString &password);
+    // "0" or 0 (any number equal to 0) is success.
+    static bool isSuccess(const QVariant &loginResult);
+    static QString resultText(const QVariant &loginResult);
+
+    Q_INVOKABLE void init();
+    Q_INVOKABLE void login(const QString &cardNo, const QString &password, bool savePassword);
+    Q_INVOKABLE void onComplete(const QVariant &answer, const QString &cardNo, const QString &password,
+                                bool savePassword);
+    Q_INVOKABLE void back();
+    Q_INVOKABLE void booking();
+    // The registration link ("register" is a C++ keyword).
+    Q_INVOKABLE void signUp();
+    Q_INVOKABLE void forget();
+
+signals:
+    void screenDataChanged();
+    void savedCardNoChanged();
+    void bookingVisibleChanged();
+
+private:
+    QVariant m_screenData;
+    QString m_savedCardNo;
+};

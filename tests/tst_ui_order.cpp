@@ -1,0 +1,474 @@
+// The order form, the arrival-time picker, the order lookup and the order detail,
+// driven on the real screens against a loopback gateway.
+#include "tst_ui_order_harness.h"
+
+#include "views/order/OrderItemRender.h"
+#include "views/order/WinChooseArriveTime.h"
+#include "views/order/WinCreateOrder.h"
+
+class TestUiOrder : public QObject
+{
+    Q_OBJECT
+    ScreenHarness h;
+
+    // The form on the order in progress, with the guest's contact data typed in.
+    void openForm(const QString &name, const QString &mobile, const QString &email, const QString &note = {})
+    {
+        ViewControl::i()->showOrderForm();
+        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        QVERIFY(h.type("contacter", name));
+        QVERIFY(h.type("mobile", mobile));
+        QVERIFY(h.type("email", email));
+        QVERIFY(h.type("note", note));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(h.start()); }
+    void cleanupTestCase() { h.stop(); }
+    void init() { h.clean(); }
+
+    // --- the order form -------------------------------------------------------
+
+    void checksInOrder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("mobile");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("alert"); // empty: the order goes out
+        QTest::newRow("blank name, bad contact too") << "   " << "12" << "x@" << "您的姓名不能为空";
+        QTest::newRow("bad mobile, no e-mail") << "张三" << "1380013800" << "" << "手机号码格式不正确";
+        QTest::newRow("bad mobile, bad e-mail") << "张三" << "abc" << "x@" << "手机号码格式不正确";
+        QTest::newRow("good mobile, bad e-mail") << "张三" << "13800138000" << "zhang@" << "Email邮箱格式不正确";
+        QTest::newRow("neither") << "张三" << "" << "" << "手机号和Email邮箱必填其一";
+        QTest::newRow("mobile only") << "张三" << "13800138000" << "" << "";
+        QTest::newRow("e-mail only") << "张三" << "" << "zhang.san@example.com" << "";
+        QTest::newRow("name with blanks around") << " 张三 " << "13800138000" << "" << "";
+    }
+    void checksInOrder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, mobile);
+        QFETCH(QString, email);
+        QFETCH(QString, alert);
+        h.gw.reply("create_order", R"({"room_order_id":"5001"})");
+        h.startOrder();
+        openForm(name, mobile, email);
+        QVERIFY(h.press("confirmBtn"));
+        if (!alert.isEmpty()) {
+            QCOMPARE(h.alertText(), alert);
+            QCOMPARE(h.dialogCount(), 1);
+            QTest::qWait(100);
+            QCOMPARE(h.gw.count("create_order"), 0);
+            QVERIFY(h.item("confirmBtn")->isEnabled());
+            return;
+        }
+        QTRY_COMPARE(h.gw.count("create_order"), 1);
+        const auto q = h.gw.lastQuery("create_order");
+        // Sent as typed: the trimming only serves the check.
+        QCOMPARE(q.value("order.contacter"), name);
+        QCOMPARE(q.value("order.mobile"), mobile);
+        QCOMPARE(q.value("order.email"), email);
+    }
+
+    void successShowsNumberAndNothingSendsAgain()
+    {
+        h.gw.reply("create_order", R"({"room_order_id":12345})", 200, 300);
+        Order *order = h.startOrder();
+        openForm(QStringLiteral("李四"), QStringLiteral("13900139000"), QString(), QStringLiteral("无烟房"));
+        h.shoot(QStringLiteral("WinCreateOrder"));
+        QVERIFY(h.press("confirmBtn"));
+        // From the press until the answer the form takes nothing more.
+        QVERIFY(!h.item("confirmBtn")->isEnabled());
+        QVERIFY(!h.item("contacter")->isEnabled());
+        h.press("confirmBtn");
+        QTRY_COMPARE(h.text("orderInfo"),
+                     QStringLiteral("您的订单已成功提交，订单号是 12345 ，请注意查收酒店确认通知。"
+                                    "如需修改订单，请先取消原预订，再重新预订!"));
+        QVERIFY(h.item("orderInfo")->isVisible());
+        QVERIFY(!h.item("form")->isVisible());
+        QVERIFY(!h.item("backBtn")->isVisible());
+        QVERIFY(!h.item("appBackBtn")->isVisible());
+        QVERIFY(h.item("home")->isVisible());
+        QCOMPARE(ModelLocator::i()->order(), nullptr);
+        h.shoot(QStringLiteral("WinCreateOrder_success"));
+
+        // The request: every order key, the note with the platform note.
+        QCOMPARE(h.gw.count("create_order"), 1);
+        const auto r = h.gw.requests("create_order").first();
+        QCOMPARE(r.httpMethod, QByteArray("GET"));
+        QCOMPARE(r.query.value("order.hotel_id"), QStringLiteral("11"));
+        QCOMPARE(r.query.value("order.room_type_id"), QStringLiteral("3"));
+        QCOMPARE(r.query.value("order.total_order_money"), QStringLiteral("596"));
+        QCOMPARE(r.query.value("order.contacter"), QStringLiteral("李四"));
+        QCOMPARE(r.query.value("order.note"), QStringLiteral("无烟房 来自安卓App"));
+        QCOMPARE(r.query.value("order.earliest_arrive"), QStringLiteral("1200"));
+        QCOMPARE(r.query.value("order.latest_arrive"), QStringLiteral("1800"));
+        QCOMPARE(r.query.value("order.biz_source_id"), QStringLiteral("12"));
+        QCOMPARE(r.query.value("order.rate_code"), QStringLiteral("WEB"));
+        QCOMPARE(r.query.value("sob.sob_code"), QStringLiteral("LANTING"));
+
+        // Nothing sends it again: not confirm, not a new form (there is no order).
+        auto *form = qobject_cast<WinCreateOrder *>(h.currentScreen());
+        QVERIFY(form);
+        QCOMPARE(form->order(), order); // the form kept its own reference
+        form->confirm();
+        QTest::qWait(100);
+        QCOMPARE(h.gw.count("create_order"), 1);
+
+        QVERIFY(h.tap("home"));
+        QTRY_COMPARE(ViewControl::i()->depth(), 1);
+        QVERIFY(h.waitForScreen("TestHome"));
+    }
+
+    void failureKeepsEverythingTypedAndNoteOnce_data()
+    {
+        QTest::addColumn<bool>("ios");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("android, empty note") << false << " 来自安卓App";
+        QTest::newRow("ios") << true << " 来自苹果App";
+    }
+    void failureKeepsEverythingTypedAndNoteOnce()
+    {
+        QFETCH(bool, ios);
+        QFETCH(QString, note);
+        AppConfig::i()->set_isIOS(ios);
+        h.gw.replyOnce("create_order", R"({"exception_code":"E02","exception_description":"房量不足"})");
+        h.gw.reply("create_order", R"({"room_order_id":"7788"})");
+        h.startOrder();
+        openForm(QStringLiteral("王五"), QString(), QStringLiteral("wang@example.com"));
+        QVERIFY(h.press("confirmBtn"));
+        QVERIFY(h.waitForAlert());
+        QCOMPARE(h.alertText(), QStringLiteral("订单提交失败，请重试\n原因：房量不足"));
+        QCOMPARE(h.dialogCount(), 1); // the form's own alert, not the gateway's too
+        QCOMPARE(h.gw.lastQuery("create_order").value("order.note"), note);
+        h.shoot(QStringLiteral("WinCreateOrder_failed"));
+        QVERIFY(h.pressAlertOk());
+
+        // Still the form, with everything typed and the control usable again.
+        QVERIFY(h.onScreen("WinCreateOrder"));
+        QVERIFY(h.item("form")->isVisible());
+        QCOMPARE(h.text("contacter"), QStringLiteral("王五"));
+        QCOMPARE(h.text("email"), QStringLiteral("wang@example.com"));
+        QVERIFY(h.item("confirmBtn")->isEnabled());
+        QVERIFY(h.press("confirmBtn"));
+        QTRY_COMPARE(h.gw.count("create_order"), 2);
+        QCOMPARE(h.gw.lastQuery("create_order").value("order.note"), note); // not twice
+        QTRY_VERIFY(h.text("orderInfo").contains(QStringLiteral("7788")));
+    }
+
+    void silentGatewayReenablesForm()
+    {
+        JsonService::setTimeoutMs(300);
+        h.gw.silenceOn("create_order");
+        h.startOrder();
+        openForm(QStringLiteral("赵六"), QStringLiteral("13700137000"), QString());
+        QVERIFY(h.press("confirmBtn"));
+        QVERIFY(!h.item("confirmBtn")->isEnabled());
+        QVERIFY(h.waitForAlert());
+        QCOMPARE(h.alertText(), QStringLiteral("订单提交失败，请重试\n原因：网络连接超时"));
+        QVERIFY(h.item("confirmBtn")->isEnabled());
+        QVERIFY(h.item("contacter")->isEnabled());
+        QCOMPARE(h.text("contacter"), QStringLiteral("赵六"));
+        QVERIFY(ModelLocator::i()->order());
+    }
+
+    void onePressOneOrder()
+    {
+        h.gw.reply("create_order", R"({"room_order_id":"1"})", 200, 400);
+        h.startOrder();
+        openForm(QStringLiteral("孙七"), QStringLiteral("13600136000"), QString());
+        for (int i = 0; i < 3; ++i)
+            h.press("confirmBtn");
+        QTRY_VERIFY(h.text("orderInfo").contains(QLatin1String(" 1 ")));
+        QCOMPARE(h.gw.count("create_order"), 1);
+    }
+
+    void leavingWhileSendingDoesNotLoseTheAnswer()
+    {
+        // The guest goes back while the order is on its way; the form shown again
+        // on the same order stays shut and then shows the answer.
+        h.gw.reply("create_order", R"({"room_order_id":"4242"})", 200, 1500);
+        Order *order = h.startOrder();
+        ViewControl::i()->showLogin(true);
+        QVERIFY(h.waitForScreen("WinUserLogin"));
+        QVERIFY(h.press("bookingBtn"));
+        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        QVERIFY(h.type("contacter", QStringLiteral("周八")));
+        QVERIFY(h.type("mobile", QStringLiteral("13500135000")));
+        QVERIFY(h.press("confirmBtn"));
+        QVERIFY(h.tap("backBtn"));
+        QVERIFY(h.waitForScreen("WinUserLogin"));
+        QVERIFY(h.press("bookingBtn"));
+        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        QVERIFY(!h.item("confirmBtn")->isEnabled());
+        h.press("confirmBtn");
+        QTRY_VERIFY(h.text("orderInfo").contains(QStringLiteral("4242")));
+        QCOMPARE(h.gw.count("create_order"), 1);
+        Q_UNUSED(order)
+        QCOMPARE(ModelLocator::i()->order(), nullptr);
+    }
+
+    void lateAnswerLeavesANewerOrderAlone()
+    {
+        h.gw.reply("create_order", R"({"room_order_id":"9"})", 200, 400);
+        h.startOrder();
+        openForm(QStringLiteral("吴九"), QStringLiteral("13500135000"), QString());
+        QVERIFY(h.press("confirmBtn"));
+        QVERIFY(h.tap("backBtn"));
+        QVERIFY(h.waitForScreen("TestHome"));
+        Order *newer = h.startOrder(); // booked again before the first answer
+        QTRY_COMPARE(h.gw.count("create_order"), 1);
+        QTest::qWait(600);
+        QCOMPARE(ModelLocator::i()->order(), newer);
+    }
+
+    void crsModeSendsCrsOrder()
+    {
+        AppConfig::i()->set_only_crs(true);
+        h.gw.reply("create_crs_order", R"({"room_order_id":"C1"})");
+        h.startOrder();
+        openForm(QStringLiteral("郑十"), QStringLiteral("13800138000"), QString());
+        QVERIFY(h.press("confirmBtn"));
+        QTRY_VERIFY(h.text("orderInfo").contains(QStringLiteral("C1")));
+        QCOMPARE(h.gw.count("create_order"), 0);
+        QCOMPARE(h.gw.count("create_crs_order"), 1);
+    }
+
+    void successWithoutNumber()
+    {
+        QCOMPARE(WinCreateOrder::successText(QVariant()),
+                 QStringLiteral("您的订单已成功提交，请注意查收酒店确认通知。如需修改订单，请先取消原预订，再重新预订!"));
+    }
+
+    // --- arrival times ----------------------------------------------------------
+
+    void arrivalListsBoundEachOther_data()
+    {
+        QTest::addColumn<bool>("earliest");
+        QTest::addColumn<int>("earliestArrive");
+        QTest::addColumn<int>("latestArrive");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("earliest, defaults") << true << 1200 << 1800
+            << QStringList{"8:00", "9:00", "10:00", "11:00", "12:00", "13:00", "14:00", "15:00", "16:00", "17:00", "18:00"};
+        QTest::newRow("latest, defaults") << false << 1200 << 1800
+            << QStringList{"12:00", "13:00", "14:00", "15:00", "16:00", "17:00", "18:00"};
+        QTest::newRow("latest after 15:00") << false << 1500 << 1800 << QStringList{"15:00", "16:00", "17:00", "18:00"};
+        QTest::newRow("earliest before 10:00") << true << 1200 << 1000 << QStringList{"8:00", "9:00", "10:00"};
+    }
+    void arrivalListsBoundEachOther()
+    {
+        QFETCH(bool, earliest);
+        QFETCH(int, earliestArrive);
+        QFETCH(int, latestArrive);
+        QFETCH(QStringList, labels);
+        QStringList got;
+        for (const QVariant &v : WinChooseArriveTime::itemsFor(earliest, earliestArrive, latestArrive))
+            got << v.toMap().value("label").toString();
+        QCOMPARE(got, labels);
+    }
+
+    void pickingArrivalTimes()
+    {
+        Order *order = h.startOrder();
+        openForm(QStringLiteral("张三"), QStringLiteral("13800138000"), QString(), QStringLiteral("高层"));
+        QCOMPARE(h.text("earliestBtn"), QStringLiteral("12:00"));
+        QVERIFY(h.press("latestBtn"));
+        QVERIFY(h.waitForScreen("WinChooseArriveTime"));
+        QCOMPARE(h.text("titleLabel"), QStringLiteral("选择最晚到达时间"));
+        QCOMPARE(h.item("timeList")->property("count").toInt(), 7);
+        QVERIFY(h.item("appBackBtn")->isVisible());
+        QVERIFY(h.tap("time_1500"));
+        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        QCOMPARE(order->latest_arrive(), 1500);
+        QCOMPARE(h.text("latestBtn"), QStringLiteral("15:00"));
+        // The form came back new, in "normal", showing what was typed before.
+        QCOMPARE(h.text("contacter"), QStringLiteral("张三"));
+        QCOMPARE(h.text("note"), QStringLiteral("高层"));
+        QVERIFY(h.item("confirmBtn")->isEnabled());
+
+        QVERIFY(h.press("earliestBtn"));
+        QVERIFY(h.waitForScreen("WinChooseArriveTime"));
+        QCOMPARE(h.text("titleLabel"), QStringLiteral("选择最早到达时间"));
+        QCOMPARE(h.item("timeList")->property("count").toInt(), 8); // 8:00 to 15:00
+        h.shoot(QStringLiteral("WinChooseArriveTime"));
+        QVERIFY(h.tap("time_1000"));
+        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        QCOMPARE(order->earliest_arrive(), 1000);
+        QCOMPARE(h.text("earliestBtn"), QStringLiteral("10:00"));
+
+        h.gw.reply("create_order", R"({"room_order_id":"3"})");
+        QVERIFY(h.press("confirmBtn"));
+        QTRY_COMPARE(h.gw.count("create_order"), 1);
+        QCOMPARE(h.gw.lastQuery("create_order").value("order.earliest_arrive"), QStringLiteral("1000"));
+        QCOMPARE(h.gw.lastQuery("create_order").value("order.latest_arrive"), QStringLiteral("1500"));
+    }
+
+    // --- order lookup -------------------------------------------------------------
+
+    void lookupChecks_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("contact");
+        QTest::addColumn<QString>("alert");
+        QTest::newRow("blank number") << "  " << "13800138000" << "订单号不能为空";
+        QTest::newRow("both blank") << " " << " " << "订单号不能为空";
+        QTest::newRow("blank contact") << "1001" << "   " << "手机号或邮箱不能为空";
+    }
+    void lookupChecks()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, contact);
+        QFETCH(QString, alert);
+        ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/order/WinOrderSearch.qml")));
+        QVERIFY(h.waitForScreen("WinOrderSearch"));
+        QVERIFY(h.type("roomOrderId", id));
+        QVERIFY(h.type("mobileOrEmail", contact));
+        QVERIFY(h.press("searchBtn"));
+        QCOMPARE(h.alertText(), alert);
+        QTest::qWait(100);
+        QCOMPARE(h.gw.count("get_order_detail"), 0);
+    }
+
+    void lookupTrimsAndOpensDetail()
+    {
+        h.gw.reply("get_order_detail",
+                   R"({"order":{"room_order_id":"1001","hotel_name":"澜庭酒店人民广场店","room_type_name":"豪华大床房",)"
+                   R"("check_in_date":"2027-01-02","check_out_date":"2027-01-03","total_order_money":596,)"
+                   R"("status_desc":"已确认","mobile":"13800138000","email":"li@example.com"}})");
+        ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/order/WinOrderSearch.qml")));
+        QVERIFY(h.waitForScreen("WinOrderSearch"));
+        QCOMPARE(h.text("titleLabel"), QStringLiteral("查询订单"));
+        QVERIFY(h.type("roomOrderId", QStringLiteral(" 1001 ")));
+        QVERIFY(h.type("mobileOrEmail", QStringLiteral("  13800138000\t")));
+        h.shoot(QStringLiteral("WinOrderSearch"));
+        QVERIFY(h.press("searchBtn"));
+        QVERIFY(h.waitForScreen("WinOrderDetail"));
+        const auto q = h.gw.lastQuery("get_order_detail");
+        QCOMPARE(q.value("room_order_id"), QStringLiteral("1001"));
+        QCOMPARE(q.value("mobile_or_email"), QStringLiteral("13800138000"));
+        QCOMPARE(h.text("titleLabel"), QStringLiteral("订单详情"));
+        QCOMPARE(h.text("roomOrderId"), QStringLiteral("1001"));
+        QCOMPARE(h.text("hotelName"), QStringLiteral("澜庭酒店人民广场店"));
+        QCOMPARE(h.text("stay"), QStringLiteral("2027-01-02 至 2027-01-03"));
+        QCOMPARE(h.text("totalMoney"), QStringLiteral("￥596"));
+        QCOMPARE(h.text("statusDesc"), QStringLiteral("已确认"));
+        h.shoot(QStringLiteral("WinOrderDetail"));
+
+        // Cancelled at once, with the mobile; OK leads back to the lookup form.
+        h.gw.reply("cancel_order", R"({})");
+        QVERIFY(h.tap("cancelBtn"));
+        QVERIFY(h.waitForAlert());
+        QCOMPARE(h.alertText(), QStringLiteral("取消成功"));
+        const auto c = h.gw.lastQuery("cancel_order");
+        QCOMPARE(c.value("room_order_id"), QStringLiteral("1001"));
+        QCOMPARE(c.value("mobile_or_email"), QStringLiteral("13800138000"));
+        QCOMPARE(c.value("cancel_reason", QString()), QString());
+        QVERIFY(h.onScreen("WinOrderDetail"));
+        QVERIFY(h.pressAlertOk());
+        QVERIFY(h.waitForScreen("WinOrderSearch"));
+        QCOMPARE(ViewControl::i()->depth(), 2);
+    }
+
+    void lookupWithoutOrderOrWithServerFailureStays_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("alert");
+        QTest::newRow("no order") << QByteArray(R"({"orders":[]})") << "<none>";
+        QTest::newRow("empty body") << QByteArray("") << "<none>";
+        QTest::newRow("server failure")
+            << QByteArray(R"({"exception_code":"404","exception_description":"订单不存在"})") << "订单不存在";
+    }
+    void lookupWithoutOrderOrWithServerFailureStays()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, alert);
+        h.gw.reply("get_order_detail", answer);
+        ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/order/WinOrderSearch.qml")));
+        QVERIFY(h.waitForScreen("WinOrderSearch"));
+        QVERIFY(h.type("roomOrderId", QStringLiteral("999")));
+        QVERIFY(h.type("mobileOrEmail", QStringLiteral("x@example.com")));
+        QVERIFY(h.press("searchBtn"));
+        QTRY_COMPARE(h.gw.count("get_order_detail"), 1);
+        QTest::qWait(200);
+        QCOMPARE(h.alertText(), alert);
+        QVERIFY(h.onScreen("WinOrderSearch"));
+        QCOMPARE(h.text("roomOrderId"), QStringLiteral("999"));
+    }
+
+    void cancelContact_data()
+    {
+        QTest::addColumn<QString>("mobile");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("mobile") << "13800138000" << "a@example.com" << "13800138000";
+        QTest::newRow("empty mobile: e-mail") << "" << "a@example.com" << "a@example.com";
+        QTest::newRow("no mobile: e-mail") << QString() << "a@example.com" << "a@example.com";
+        QTest::newRow("neither") << QString() << QString() << "";
+    }
+    void cancelContact()
+    {
+        QFETCH(QString, mobile);
+        QFETCH(QString, email);
+        QFETCH(QString, sent);
+        AppConfig::i()->set_only_crs(true);
+        h.gw.reply("cancel_crs_order", R"({})");
+        auto *order = new Order;
+        order->set_room_order_id(QStringLiteral("2002"));
+        order->set_mobile(mobile);
+        order->set_email(email);
+        ViewControl::i()->showOrderDetail(order);
+        QVERIFY(h.waitForScreen("WinOrderDetail"));
+        QVERIFY(h.tap("cancelBtn"));
+        QVERIFY(h.waitForAlert());
+        QCOMPARE(h.alertText(), QStringLiteral("取消成功"));
+        QCOMPARE(h.gw.count("cancel_order"), 0);
+        QCOMPARE(h.gw.lastQuery("cancel_crs_order").value("mobile_or_email", QString()), sent);
+        QVERIFY(h.pressAlertOk());
+        QVERIFY(h.waitForScreen("TestHome"));
+    }
+
+    void cancelAnswerAfterLeavingDoesNothing()
+    {
+        // Its OK would pop whatever screen is shown by then.
+        h.gw.reply("cancel_order", R"({})", 200, 400);
+        ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/order/WinOrderSearch.qml")));
+        QVERIFY(h.waitForScreen("WinOrderSearch"));
+        auto *order = new Order;
+        order->set_room_order_id(QStringLiteral("3003"));
+        order->set_mobile(QStringLiteral("13800138000"));
+        ViewControl::i()->showOrderDetail(order);
+        QVERIFY(h.waitForScreen("WinOrderDetail"));
+        QVERIFY(h.tap("cancelBtn"));
+        QVERIFY(h.press("appBackBtn"));
+        QVERIFY(h.waitForScreen("WinOrderSearch"));
+        QTRY_COMPARE(h.gw.count("cancel_order"), 1);
+        QTest::qWait(600);
+        QCOMPARE(h.dialogCount(), 0);
+        QVERIFY(h.onScreen("WinOrderSearch"));
+        QCOMPARE(ViewControl::i()->depth(), 2);
+    }
+
+    void orderRow()
+    {
+        auto *order = new Order(this);
+        order->set_room_order_id(QStringLiteral("1001"));
+        order->set_hotel_name(QStringLiteral("澜庭酒店人民广场店"));
+        order->set_room_type_name(QStringLiteral("豪华大床房"));
+        order->set_check_in_date(QStringLiteral("2027-01-02"));
+        order->set_check_out_date(QStringLiteral("2027-01-04"));
+        order->set_total_order_money(1192.5);
+        order->set_status_desc(QStringLiteral("待入住"));
+        OrderItemRender row;
+        QSignalSpy spy(&row, &OrderItemRender::textsChanged);
+        row.setRecord(order);
+        QCOMPARE(row.titleText(), QStringLiteral("澜庭酒店人民广场店 豪华大床房"));
+        QCOMPARE(row.stayText(), QStringLiteral("2027-01-02 至 2027-01-04"));
+        QCOMPARE(row.statusText(), QStringLiteral("订单号 1001  ￥1192.5  待入住"));
+        order->set_status_desc(QStringLiteral("已取消"));
+        QVERIFY(row.statusText().endsWith(QStringLiteral("已取消")));
+        QCOMPARE(spy.count(), 2);
+    }
+};
+
+QTEST_MAIN(TestUiOrder)
+#include "tst_ui_order.moc"
