@@ -17,7 +17,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
-#include <QtWebView>
 #include <unistd.h>
 
 class ScreenDriver
@@ -156,16 +155,14 @@ public:
     }
 };
 
-// A test main for screens with the embedded web view: WebEngine wants its
-// context sharing and the web view's preparation before the application object,
-// and refuses to start as root without the sandbox switched off (tests only).
+// A test main for screens with the embedded web view. The library prepares the
+// web view before any application object; WebEngine still refuses to start as
+// root with its sandbox on, so a test run as root switches it off (tests only).
 #define SOLVANE_SCREEN_TEST_MAIN(TestClass)                                                                  \
     int main(int argc, char *argv[])                                                                        \
     {                                                                                                        \
         if (geteuid() == 0)                                                                                  \
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox");                                           \
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                                          \
-        QtWebView::initialize();                                                                             \
         QGuiApplication app(argc, argv);                                                                     \
         QStandardPaths::setTestModeEnabled(true);                                                            \
         TestClass tc;                                                                                        \
