@@ -10,6 +10,8 @@
 #include "ViewControl.h"
 #include "model/RecordList.h"
 #include "views/components/Dialog.h"
+#include "views/components/Units.h"
+#include <QScreen>
 
 #include <QDir>
 #include <QGuiApplication>
