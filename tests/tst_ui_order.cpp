@@ -427,6 +427,27 @@ private slots:
         QVERIFY(h.waitForScreen("TestHome"));
     }
 
+    void cancelAnswerAfterLeavingDoesNothing()
+    {
+        // Its OK would pop whatever screen is shown by then.
+        h.gw.reply("cancel_order", R"({})", 200, 400);
+        ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/order/WinOrderSearch.qml")));
+        QVERIFY(h.waitForScreen("WinOrderSearch"));
+        auto *order = new Order;
+        order->set_room_order_id(QStringLiteral("3003"));
+        order->set_mobile(QStringLiteral("13800138000"));
+        ViewControl::i()->showOrderDetail(order);
+        QVERIFY(h.waitForScreen("WinOrderDetail"));
+        QVERIFY(h.tap("cancelBtn"));
+        QVERIFY(h.press("appBackBtn"));
+        QVERIFY(h.waitForScreen("WinOrderSearch"));
+        QTRY_COMPARE(h.gw.count("cancel_order"), 1);
+        QTest::qWait(600);
+        QCOMPARE(h.dialogCount(), 0);
+        QVERIFY(h.onScreen("WinOrderSearch"));
+        QCOMPARE(ViewControl::i()->depth(), 2);
+    }
+
     void orderRow()
     {
         auto *order = new Order(this);

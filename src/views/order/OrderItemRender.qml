@@ -11,14 +11,14 @@ Core.OrderItemRender {
         id: frame
         width: row.width
         Column {
-            width: frame.width - 2 * Core.Units.dp(22)
-            spacing: Core.Units.dp(4)
+            width: frame.width - 2 * 22
+            spacing: 4
             Text {
                 objectName: "title"
                 width: parent.width
                 text: row.titleText
                 color: "#222222"
-                font.pixelSize: Core.Units.dp(16)
+                font.pixelSize: 16
                 font.bold: true
                 elide: Text.ElideRight
             }
@@ -27,14 +27,14 @@ Core.OrderItemRender {
                 width: parent.width
                 text: row.stayText
                 color: "#555555"
-                font.pixelSize: Core.Units.dp(14)
+                font.pixelSize: 14
             }
             Text {
                 objectName: "status"
                 width: parent.width
                 text: row.statusText
                 color: "#777777"
-                font.pixelSize: Core.Units.dp(13)
+                font.pixelSize: 13
                 elide: Text.ElideRight
             }
         }

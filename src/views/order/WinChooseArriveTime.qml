@@ -28,15 +28,15 @@ Core.WinChooseArriveTime {
         delegate: Rectangle {
             objectName: "time_" + modelData.id
             width: ListView.view.width
-            height: Core.Units.dp(48)
+            height: 48
             color: area.pressed ? "#DDE8F4" : "#FFFFFF"
             Text {
                 anchors.left: parent.left
-                anchors.leftMargin: Core.Units.dp(16)
+                anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: modelData.label
                 color: "#222222"
-                font.pixelSize: Core.Units.dp(17)
+                font.pixelSize: 17
             }
             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E2E2E2" }
             MouseArea {

@@ -31,13 +31,13 @@ Core.WinCreateOrder {
         id: titleBar
         title: screen.title
         appBackButton: false
-        navigationContent: Button {
+        navigationContent: TitleBarButton {
             objectName: "backBtn"
             visible: screen.viewState === "normal"
             text: "返回"
             onClicked: screen.back()
         }
-        Button {
+        TitleBarButton {
             objectName: "home"
             text: "首页"
             onClicked: screen.index()
@@ -52,15 +52,15 @@ Core.WinCreateOrder {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        contentHeight: column.implicitHeight + Core.Units.dp(24)
+        contentHeight: column.implicitHeight + 24
         clip: true
 
         ColumnLayout {
             id: column
             x: 0
-            y: Core.Units.dp(8)
+            y: 8
             width: form.width
-            spacing: Core.Units.dp(8)
+            spacing: 8
 
             PelvaroListItem {
                 id: summary
@@ -68,44 +68,44 @@ Core.WinCreateOrder {
                 Layout.fillWidth: true
                 GridLayout {
                     columns: 2
-                    columnSpacing: Core.Units.dp(10)
-                    rowSpacing: Core.Units.dp(6)
-                    width: summary.width - 2 * Core.Units.dp(22)
-                    Text { text: "房型"; color: "#777777"; font.pixelSize: Core.Units.dp(14) }
+                    columnSpacing: 10
+                    rowSpacing: 6
+                    width: summary.width - 2 * 22
+                    Text { text: "房型"; color: "#777777"; font.pixelSize: 14 }
                     Text {
                         objectName: "roomTypeName"
                         Layout.fillWidth: true
                         text: screen.order ? screen.order.room_type_name : ""
-                        color: "#222222"; font.pixelSize: Core.Units.dp(15); font.bold: true
+                        color: "#222222"; font.pixelSize: 15; font.bold: true
                         elide: Text.ElideRight
                     }
-                    Text { text: "入住"; color: "#777777"; font.pixelSize: Core.Units.dp(14) }
+                    Text { text: "入住"; color: "#777777"; font.pixelSize: 14 }
                     Text {
                         objectName: "stay"
                         Layout.fillWidth: true
                         text: screen.order ? screen.order.check_in_date + " 至 " + screen.order.check_out_date : ""
-                        color: "#222222"; font.pixelSize: Core.Units.dp(14)
+                        color: "#222222"; font.pixelSize: 14
                     }
-                    Text { text: "房间"; color: "#777777"; font.pixelSize: Core.Units.dp(14) }
+                    Text { text: "房间"; color: "#777777"; font.pixelSize: 14 }
                     Text {
                         objectName: "quantities"
                         Layout.fillWidth: true
                         text: screen.order ? screen.order.room_quantity + " 间，" + screen.order.adult_quantity + " 位成人" : ""
-                        color: "#222222"; font.pixelSize: Core.Units.dp(14)
+                        color: "#222222"; font.pixelSize: 14
                     }
-                    Text { text: "总价"; color: "#777777"; font.pixelSize: Core.Units.dp(14) }
+                    Text { text: "总价"; color: "#777777"; font.pixelSize: 14 }
                     Text {
                         objectName: "totalMoney"
                         Layout.fillWidth: true
                         text: screen.order ? screen.money(screen.order.total_order_money) : ""
-                        color: "#D9534F"; font.pixelSize: Core.Units.dp(16); font.bold: true
+                        color: "#D9534F"; font.pixelSize: 16; font.bold: true
                     }
                 }
             }
 
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: Core.Units.dp(8)
+                spacing: 8
                 enabled: !screen.sending
 
                 OrderField { key: "contacter"; label: "姓名" }
@@ -114,17 +114,17 @@ Core.WinCreateOrder {
                 OrderField { key: "note"; label: "备注" }
                 RowLayout {
                     Layout.fillWidth: true
-                    Layout.leftMargin: Core.Units.dp(12)
-                    Layout.rightMargin: Core.Units.dp(12)
-                    spacing: Core.Units.dp(8)
-                    Text { text: "最早到达"; color: "#555555"; font.pixelSize: Core.Units.dp(15) }
+                    Layout.leftMargin: 12
+                    Layout.rightMargin: 12
+                    spacing: 8
+                    Text { text: "最早到达"; color: "#555555"; font.pixelSize: 15 }
                     Button {
                         objectName: "earliestBtn"
                         Layout.fillWidth: true
                         text: screen.order ? screen.order.earliestArriveDesc : ""
                         onPressed: screen.setEarliest()
                     }
-                    Text { text: "最晚到达"; color: "#555555"; font.pixelSize: Core.Units.dp(15) }
+                    Text { text: "最晚到达"; color: "#555555"; font.pixelSize: 15 }
                     Button {
                         objectName: "latestBtn"
                         Layout.fillWidth: true
@@ -138,12 +138,12 @@ Core.WinCreateOrder {
                 id: confirmBtn
                 objectName: "confirmBtn"
                 Layout.fillWidth: true
-                Layout.leftMargin: Core.Units.dp(12)
-                Layout.rightMargin: Core.Units.dp(12)
-                Layout.preferredHeight: Core.Units.dp(48)
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                Layout.preferredHeight: 48
                 enabled: !screen.sending && !!screen.order
                 text: screen.sending ? "正在提交…" : "提交订单"
-                font.pixelSize: Core.Units.dp(18)
+                font.pixelSize: 18
                 onPressed: screen.confirm()
             }
         }
@@ -156,11 +156,11 @@ Core.WinCreateOrder {
         anchors.top: titleBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.margins: Core.Units.dp(20)
+        anchors.margins: 20
         wrapMode: Text.Wrap
         lineHeight: 1.3
         text: screen.orderInfo
         color: "#222222"
-        font.pixelSize: Core.Units.dp(16)
+        font.pixelSize: 16
     }
 }

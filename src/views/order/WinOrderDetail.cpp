@@ -5,6 +5,7 @@
 #include "service/BookingManager.h"
 #include "util/Callback.h"
 #include "views/components/Dialog.h"
+#include "views/order/TopScreen.h"
 
 void WinOrderDetail::setScreenData(const QVariant &d)
 {
@@ -32,7 +33,10 @@ void WinOrderDetail::cancel()
     if (!o)
         return;
     BookingManager::cancelOrder(o->room_order_id(), contactOf(o), QStringLiteral(""),
-                                guarded(this, [this](const QVariant &answer) { cancelOrderSuccess(answer); }));
+                                guarded(this, [this](const QVariant &answer) {
+                                    if (isTopScreen(this))
+                                        cancelOrderSuccess(answer);
+                                }));
 }
 
 void WinOrderDetail::cancelOrderSuccess(const QVariant &)

@@ -12,11 +12,11 @@ Core.WinOrderDetail {
 
     function money(v) { return isNaN(v) ? "" : "￥" + v }
 
-    component Caption: Text { color: "#777777"; font.pixelSize: Core.Units.dp(14) }
+    component Caption: Text { color: "#777777"; font.pixelSize: 14 }
     component Value: Text {
         Layout.fillWidth: true
         color: "#222222"
-        font.pixelSize: Core.Units.dp(15)
+        font.pixelSize: 15
         wrapMode: Text.Wrap
     }
 
@@ -31,17 +31,17 @@ Core.WinOrderDetail {
         anchors.top: titleBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.topMargin: Core.Units.dp(8)
-        spacing: Core.Units.dp(12)
+        anchors.topMargin: 8
+        spacing: 12
 
         PelvaroListItem {
             id: box
             Layout.fillWidth: true
             GridLayout {
                 columns: 2
-                columnSpacing: Core.Units.dp(10)
-                rowSpacing: Core.Units.dp(8)
-                width: box.width - 2 * Core.Units.dp(22)
+                columnSpacing: 10
+                rowSpacing: 8
+                width: box.width - 2 * 22
 
                 Caption { text: "订单号" }
                 Value { objectName: "roomOrderId"; text: screen.order ? screen.order.room_order_id : ""; font.bold: true }
@@ -68,11 +68,11 @@ Core.WinOrderDetail {
         Button {
             objectName: "cancelBtn"
             Layout.fillWidth: true
-            Layout.leftMargin: Core.Units.dp(12)
-            Layout.rightMargin: Core.Units.dp(12)
-            Layout.preferredHeight: Core.Units.dp(48)
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.preferredHeight: 48
             text: "取消订单"
-            font.pixelSize: Core.Units.dp(18)
+            font.pixelSize: 18
             onClicked: screen.cancel()
         }
     }

@@ -6,6 +6,7 @@
 #include "util/Callback.h"
 #include "util/CloneUtil.h"
 #include "views/components/Dialog.h"
+#include "views/order/TopScreen.h"
 
 QString WinOrderSearch::checkMessage(const QString &roomOrderId, const QString &mobileOrEmail)
 {
@@ -24,7 +25,10 @@ void WinOrderSearch::searchOrder(const QString &roomOrderId, const QString &mobi
         return;
     }
     BookingManager::getOrderDetail(roomOrderId.trimmed(), mobileOrEmail.trimmed(),
-                                   guarded(this, [this](const QVariant &answer) { getOrderSuccess(answer); }));
+                                   guarded(this, [this](const QVariant &answer) {
+                                       if (isTopScreen(this))
+                                           getOrderSuccess(answer);
+                                   }));
 }
 
 void WinOrderSearch::getOrderSuccess(const QVariant &answer)

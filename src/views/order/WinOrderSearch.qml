@@ -21,8 +21,8 @@ Core.WinOrderSearch {
         anchors.top: titleBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.topMargin: Core.Units.dp(16)
-        spacing: Core.Units.dp(10)
+        anchors.topMargin: 16
+        spacing: 10
 
         Field {
             id: roomOrderId
@@ -40,21 +40,21 @@ Core.WinOrderSearch {
         }
         Text {
             Layout.fillWidth: true
-            Layout.leftMargin: Core.Units.dp(12)
-            Layout.rightMargin: Core.Units.dp(12)
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
             text: "请输入订单号，以及预订时填写的手机号或Email邮箱"
             wrapMode: Text.Wrap
             color: "#888888"
-            font.pixelSize: Core.Units.dp(13)
+            font.pixelSize: 13
         }
         Button {
             objectName: "searchBtn"
             Layout.fillWidth: true
-            Layout.leftMargin: Core.Units.dp(12)
-            Layout.rightMargin: Core.Units.dp(12)
-            Layout.preferredHeight: Core.Units.dp(48)
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.preferredHeight: 48
             text: "查询"
-            font.pixelSize: Core.Units.dp(18)
+            font.pixelSize: 18
             onPressed: screen.searchOrder(roomOrderId.value, mobileOrEmail.value)
         }
     }

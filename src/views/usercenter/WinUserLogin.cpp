@@ -9,6 +9,7 @@
 #include "util/I18nUtil.h"
 #include "util/SysUtil.h"
 #include "views/components/Dialog.h"
+#include "views/order/TopScreen.h"
 
 #include <cmath>
 
@@ -73,7 +74,8 @@ void WinUserLogin::login(const QString &cardNo, const QString &password, bool sa
     }
     UserManager::signIn(cardNo, password,
                         guarded(this, [this, cardNo, password, savePassword](const QVariant &answer) {
-                            onComplete(answer, cardNo, password, savePassword);
+                            if (isTopScreen(this))
+                                onComplete(answer, cardNo, password, savePassword);
                         }));
 }
 

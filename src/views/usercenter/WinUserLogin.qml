@@ -16,7 +16,7 @@ Core.WinUserLogin {
     TitleBar {
         id: titleBar
         title: screen.title
-        navigationContent: Button {
+        navigationContent: TitleBarButton {
             objectName: "backBtn"
             text: "返回"
             onPressed: screen.back()
@@ -27,8 +27,8 @@ Core.WinUserLogin {
         anchors.top: titleBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.topMargin: Core.Units.dp(16)
-        spacing: Core.Units.dp(10)
+        anchors.topMargin: 16
+        spacing: 10
 
         Field {
             id: cardNo
@@ -49,52 +49,52 @@ Core.WinUserLogin {
         CheckBox {
             id: savePassword
             objectName: "savePassword"
-            Layout.leftMargin: Core.Units.dp(100)
+            Layout.leftMargin: 100
             text: "记住密码"
             checked: false
-            font.pixelSize: Core.Units.dp(14)
+            font.pixelSize: 14
         }
         Button {
             objectName: "loginBtn"
             Layout.fillWidth: true
-            Layout.leftMargin: Core.Units.dp(12)
-            Layout.rightMargin: Core.Units.dp(12)
-            Layout.preferredHeight: Core.Units.dp(48)
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.preferredHeight: 48
             text: "登录"
-            font.pixelSize: Core.Units.dp(18)
+            font.pixelSize: 18
             onPressed: screen.login(cardNo.value, password.value, savePassword.checked)
         }
         Button {
             objectName: "bookingBtn"
             visible: screen.bookingVisible
             Layout.fillWidth: true
-            Layout.leftMargin: Core.Units.dp(12)
-            Layout.rightMargin: Core.Units.dp(12)
-            Layout.preferredHeight: Core.Units.dp(44)
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.preferredHeight: 44
             text: "不登录，直接预订"
-            font.pixelSize: Core.Units.dp(16)
+            font.pixelSize: 16
             onPressed: screen.booking()
         }
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: Core.Units.dp(12)
-            Layout.rightMargin: Core.Units.dp(12)
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
             Text {
                 objectName: "signUp"
                 text: "注册会员"
                 color: Core.SkinPalette.accent
-                font.pixelSize: Core.Units.dp(15)
+                font.pixelSize: 15
                 font.underline: true
-                MouseArea { anchors.fill: parent; anchors.margins: -Core.Units.dp(8); onClicked: screen.signUp() }
+                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: screen.signUp() }
             }
             Item { Layout.fillWidth: true }
             Text {
                 objectName: "forgetPass"
                 text: "忘记密码"
                 color: Core.SkinPalette.accent
-                font.pixelSize: Core.Units.dp(15)
+                font.pixelSize: 15
                 font.underline: true
-                MouseArea { anchors.fill: parent; anchors.margins: -Core.Units.dp(8); onClicked: screen.forget() }
+                MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: screen.forget() }
             }
         }
     }
