@@ -30,13 +30,7 @@ RecordList *WinHotelSearchResult::hotelList() const
 
 QString WinHotelSearchResult::mapCaption() const
 {
-    return m_webView ? QStringLiteral("隐藏地图") : QStringLiteral("周边地图");
-}
-
-void WinHotelSearchResult::setWebViewComponent(QQmlComponent *c)
-{
-    m_webViewComponent = c;
-    emit webViewComponentChanged();
+    return m_map.isOpen() ? QStringLiteral("隐藏地图") : QStringLiteral("周边地图");
 }
 
 QStringList WinHotelSearchResult::mapParams(const RecordList *hotels)
@@ -52,7 +46,7 @@ QStringList WinHotelSearchResult::mapParams(const RecordList *hotels)
 
 void WinHotelSearchResult::viewMap()
 {
-    if (m_webView) {
+    if (m_map.isOpen()) {
         clearMap();
         return;
     }
@@ -61,35 +55,20 @@ void WinHotelSearchResult::viewMap()
         Dialog::alert(QString::fromUtf8(NO_HOTEL), this);
         return;
     }
-    if (!m_webViewComponent || !window())
-        return;
-    QObject *o = m_webViewComponent->create(qmlContext(this));
-    auto *view = qobject_cast<QQuickItem *>(o);
-    if (!view) {
-        delete o;
-        return;
-    }
     // Over the app's window, from the screen's top edge, as large as the screen.
-    // Qt Quick's logical units already carry the device density.
     const QPointF top = mapToScene(QPointF(0, 0));
-    view->setParentItem(window()->contentItem());
-    view->setZ(1000);
-    view->setPosition(QPointF(0, top.y()));
-    view->setSize(size());
-    m_webView = view;
+    QQuickItem *view = m_map.open(this, QRectF(QPointF(0, top.y()), size()));
+    if (!view)
+        return;
     emit mapChanged();
     ViewControl::i()->loadMultiHotelMap(mapParams(hotels), view);
 }
 
 void WinHotelSearchResult::clearMap()
 {
-    if (!m_webView)
+    if (!m_map.isOpen())
         return;
-    QQuickItem *v = m_webView;
-    m_webView = nullptr;
-    v->setVisible(false);
-    v->setParentItem(nullptr);
-    v->deleteLater();
+    m_map.dispose();
     emit mapChanged();
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQuickItem>
 #include <QStringList>
 #include <QVariant>
+
+#include "views/booking/EmbeddedMap.h"
 
 class RecordList;
 
@@ -19,9 +20,6 @@ class WinHotelSearchResult : public QQuickItem
     Q_PROPERTY(RecordList *hotelList READ hotelList NOTIFY screenDataChanged)
     Q_PROPERTY(QString mapCaption READ mapCaption NOTIFY mapChanged)
     Q_PROPERTY(bool mapOpen READ mapOpen NOTIFY mapChanged)
-    // What makes the web view; the layout supplies it.
-    Q_PROPERTY(QQmlComponent *webViewComponent READ webViewComponent WRITE setWebViewComponent NOTIFY
-                   webViewComponentChanged)
 public:
     static constexpr const char *NO_HOTEL = "您附近没有符合 要求的酒店";
     static constexpr const char *NO_DETAIL = "暂时无法查看该酒店的信息，请稍后再试";
@@ -33,10 +31,8 @@ public:
     void setScreenData(const QVariant &d);
     RecordList *hotelList() const;
     QString mapCaption() const;
-    bool mapOpen() const { return m_webView != nullptr; }
-    QQuickItem *webView() const { return m_webView; }
-    QQmlComponent *webViewComponent() const { return m_webViewComponent; }
-    void setWebViewComponent(QQmlComponent *c);
+    bool mapOpen() const { return m_map.isOpen(); }
+    QQuickItem *webView() const { return m_map.view(); }
 
     // One "hotel_ids=<id>" per hotel, in list order.
     static QStringList mapParams(const RecordList *hotels);
@@ -50,13 +46,11 @@ public:
 signals:
     void screenDataChanged();
     void mapChanged();
-    void webViewComponentChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     QVariant m_screenData;
-    QPointer<QQuickItem> m_webView;
-    QPointer<QQmlComponent> m_webViewComponent;
+    EmbeddedMap m_map;
 };

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtWebView
 import Solvane
 import Solvane.Core as Core
 
@@ -9,10 +8,6 @@ Core.WinHotelSearchResult {
     readonly property string title: "酒店结果"
     width: parent ? parent.width : 360
     height: parent ? parent.height : 600
-
-    webViewComponent: Component {
-        WebView { objectName: "mapWebView" }
-    }
 
     Rectangle { anchors.fill: parent; color: "#f2f2f2" }
 

@@ -38,12 +38,6 @@ QObject *WinHotelDetail::hotelObject() const
     return hotel();
 }
 
-void WinHotelDetail::setWebViewComponent(QQmlComponent *c)
-{
-    m_webViewComponent = c;
-    emit webViewComponentChanged();
-}
-
 QVariantList WinHotelDetail::tabsFor(bool onlyCrs)
 {
     auto tab = [](const char *id, const QString &name) {
@@ -112,24 +106,14 @@ void WinHotelDetail::refreshDisplay()
 
 void WinHotelDetail::openMap()
 {
-    if (!m_webViewComponent || !window())
-        return;
-    QObject *o = m_webViewComponent->create(qmlContext(this));
-    auto *view = qobject_cast<QQuickItem *>(o);
-    if (!view) {
-        delete o;
-        return;
-    }
     // Over the screen's content, above the tab bar.
     double barHeight = 0;
     if (auto *bar = findChild<QQuickItem *>(QStringLiteral("actions")))
         barHeight = bar->height();
     const QPointF top = mapToScene(QPointF(0, 0));
-    view->setParentItem(window()->contentItem());
-    view->setZ(1000);
-    view->setPosition(QPointF(0, top.y()));
-    view->setSize(QSizeF(width(), height() - barHeight));
-    m_webView = view;
+    QQuickItem *view = m_map.open(this, QRectF(QPointF(0, top.y()), QSizeF(width(), height() - barHeight)));
+    if (!view)
+        return;
     emit mapChanged();
     ViewControl::i()->loadHotelMap(hotel(), view);
 }
@@ -159,13 +143,9 @@ void WinHotelDetail::removedFromStageHandler()
 
 void WinHotelDetail::clearMap()
 {
-    if (!m_webView)
+    if (!m_map.isOpen())
         return;
-    QQuickItem *v = m_webView;
-    m_webView = nullptr;
-    v->setVisible(false);
-    v->setParentItem(nullptr);
-    v->deleteLater();
+    m_map.dispose();
     emit mapChanged();
 }
 

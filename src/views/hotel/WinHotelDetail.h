@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQuickItem>
 #include <QVariant>
+
+#include "views/booking/EmbeddedMap.h"
 
 class Hotel;
 class RecordList;
@@ -22,8 +23,6 @@ class WinHotelDetail : public QQuickItem
     Q_PROPERTY(QString viewState READ viewState NOTIFY viewStateChanged)
     Q_PROPERTY(RecordList *roomTypeStatuses READ roomTypeStatuses CONSTANT)
     Q_PROPERTY(bool mapOpen READ mapOpen NOTIFY mapChanged)
-    Q_PROPERTY(QQmlComponent *webViewComponent READ webViewComponent WRITE setWebViewComponent NOTIFY
-                   webViewComponentChanged)
 public:
     explicit WinHotelDetail(QQuickItem *parent = nullptr);
     ~WinHotelDetail() override;
@@ -37,10 +36,8 @@ public:
     void setSelectedIndex(int i);
     QString viewState() const { return m_viewState; }
     RecordList *roomTypeStatuses() const { return m_roomTypeStatuses; }
-    bool mapOpen() const { return m_webView != nullptr; }
-    QQuickItem *webView() const { return m_webView; }
-    QQmlComponent *webViewComponent() const { return m_webViewComponent; }
-    void setWebViewComponent(QQmlComponent *c);
+    bool mapOpen() const { return m_map.isOpen(); }
+    QQuickItem *webView() const { return m_map.view(); }
 
     // The tab list for the configuration: {id, name} entries.
     static QVariantList tabsFor(bool onlyCrs);
@@ -65,7 +62,6 @@ signals:
     void selectedIndexChanged();
     void viewStateChanged();
     void mapChanged();
-    void webViewComponentChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
@@ -77,6 +73,5 @@ private:
     int m_selectedIndex = -1;
     QString m_viewState = QStringLiteral("room_type");
     RecordList *m_roomTypeStatuses;
-    QPointer<QQuickItem> m_webView;
-    QPointer<QQmlComponent> m_webViewComponent;
+    EmbeddedMap m_map;
 };

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtWebView
 import Solvane
 import Solvane.Core as Core
 
@@ -11,10 +10,6 @@ Core.WinHotelDetail {
     width: parent ? parent.width : 360
     height: parent ? parent.height : 600
     Component.onCompleted: init()
-
-    webViewComponent: Component {
-        WebView { objectName: "mapWebView" }
-    }
 
     Rectangle { anchors.fill: parent; color: "#f2f2f2" }
 

@@ -1,0 +1,42 @@
+#include "views/booking/EmbeddedMap.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+QQuickItem *EmbeddedMap::open(QQuickItem *screen, const QRectF &rect)
+{
+    dispose();
+    QQmlEngine *engine = screen ? qmlEngine(screen) : nullptr;
+    if (!engine || !screen->window())
+        return nullptr;
+    QQmlComponent component(engine, QUrl(QString::fromLatin1(COMPONENT_URL)), QQmlComponent::PreferSynchronous);
+    if (!component.isReady()) {
+        qWarning("map view not available: %s", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    auto *view = qobject_cast<QQuickItem *>(component.create(qmlContext(screen)));
+    if (!view)
+        return nullptr;
+    QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
+    // The rectangle is the screen's own, in window coordinates: the view covers
+    // exactly the screen at whatever density the window draws.
+    view->setParentItem(screen->window()->contentItem());
+    view->setZ(1000);
+    view->setPosition(rect.topLeft());
+    view->setSize(rect.size());
+    m_view = view;
+    return view;
+}
+
+void EmbeddedMap::dispose()
+{
+    if (!m_view)
+        return;
+    QQuickItem *v = m_view;
+    m_view = nullptr;
+    v->setVisible(false);
+    v->setParentItem(nullptr);
+    v->deleteLater();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QRectF>
+
+// The one embedded web view a screen may lay over the app's window for a map
+// page. The view is made on demand from MapWebView.qml in the screen's engine
+// and lives outside the screen's item tree, so the screen disposes of it.
+class EmbeddedMap
+{
+public:
+    static constexpr const char *COMPONENT_URL = "qrc:/Solvane/views/booking/MapWebView.qml";
+
+    // Makes the view over the window at rect (scene units); null when it cannot.
+    QQuickItem *open(QQuickItem *screen, const QRectF &rect);
+    void dispose();
+    QQuickItem *view() const { return m_view; }
+    bool isOpen() const { return m_view != nullptr; }
+
+private:
+    QPointer<QQuickItem> m_view;
+};
