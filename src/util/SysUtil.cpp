@@ -92,8 +92,11 @@ void loadPassword()
 
 QString SysUtil::credentialService()
 {
-    // Tests never share an entry with a real installation.
-    return QStandardPaths::isTestModeEnabled() ? QStringLiteral("Solvane-test") : QStringLiteral("Solvane");
+    // Tests never share an entry with a real installation, nor with each other:
+    // test programs run in parallel against one keyring.
+    return QStandardPaths::isTestModeEnabled()
+               ? QStringLiteral("Solvane-test-") + QCoreApplication::applicationName()
+               : QStringLiteral("Solvane");
 }
 
 QString SysUtil::settingsFileName()
