@@ -277,6 +277,14 @@ private slots:
         QQuickItem *list = ui.item(QStringLiteral("reviewList"));
         QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 15, 10000);
         QTest::qWait(300);
+        // Replies hang under the packaged corner picture.
+        int corners = 0;
+        for (QQuickItem *it : ui.visualItems(list))
+            if (it->property("source").toUrl().fileName() == QLatin1String("review_corner.png") && it->isVisible()) {
+                QCOMPARE(it->property("status").toInt(), 1); // Image.Ready
+                ++corners;
+            }
+        QVERIFY(corners > 0);
         ui.shoot(QStringLiteral("WinHotelDetail_reviews"));
         // A touch scroll that ends far from the end asks nothing.
         auto endScroll = [&](double contentY) {
