@@ -197,6 +197,7 @@ private slots:
         QTest::newRow("none") << QVariant() << false << QString();
         QTest::newRow("null text") << QVariant(QString()) << false << QString();
         QTest::newRow("json null") << QVariant::fromValue(nullptr) << false << QString();
+        QTest::newRow("not-a-number real") << QVariant(qQNaN()) << false << QString();
     }
     void valueTexts()
     {

@@ -9,6 +9,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QUrl>
+#include <cmath>
 
 namespace {
 int g_timeoutMs = JsonService::defaultTimeoutMs;
@@ -79,6 +80,12 @@ bool JsonService::isNone(const QVariant &value)
     return value.isNull() || !value.isValid();
 }
 
+bool JsonService::isUnsetReal(const QVariant &value)
+{
+    const int id = value.typeId();
+    return (id == QMetaType::Double || id == QMetaType::Float) && std::isnan(value.toDouble());
+}
+
 QString JsonService::valueText(const QVariant &value)
 {
     switch (value.typeId()) {
@@ -96,7 +103,7 @@ QByteArray JsonService::encodeQuery(const QVariantMap &params)
 {
     QByteArray q;
     for (auto it = params.cbegin(); it != params.cend(); ++it) {
-        if (isNone(it.value()))
+        if (isNone(it.value()) || isUnsetReal(it.value()))
             continue;
         if (!q.isEmpty())
             q += '&';
