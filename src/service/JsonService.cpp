@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <cmath>
 
@@ -160,6 +161,12 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
 
     NetworkActivity::instance()->begin();
     QNetworkReply *reply = network()->get(req);
+    // The transfer time-out only measures silence; a server that answers a byte
+    // at a time must not hold the request past the limit either.
+    QTimer::singleShot(g_timeoutMs, reply, [reply] {
+        if (reply->isRunning())
+            reply->abort();
+    });
     QObject::connect(reply, &QNetworkReply::finished, reply,
                      [reply, onResult = std::move(onResult), onFault = std::move(onFault)]() {
         reply->deleteLater();
