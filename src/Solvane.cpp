@@ -15,7 +15,6 @@
 #include <QQuickWindow>
 #include <QSysInfo>
 #include <QTimer>
-#include <QtWebView>
 #include <cstdio>
 #include <optional>
 
@@ -200,9 +199,6 @@ int Solvane::run(int argc, char *argv[])
     // Layouts are written in 160-dpi units: Qt's device-independent pixels, scaled
     // by the exact density ratio.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    // The map pages' web view (WebEngine here) must be prepared before the application object.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QtWebView::initialize();
     std::optional<QGuiApplication> app;
     if (!QCoreApplication::instance())
         app.emplace(argc, argv);

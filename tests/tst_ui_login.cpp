@@ -142,6 +142,8 @@ private slots:
             h.shoot(QStringLiteral("WinUserLogin_refused"));
         QVERIFY(h.onScreen("WinUserLogin"));
         QCOMPARE(ViewControl::i()->depth(), 2);
+        QCOMPARE(h.text("cardNo"), QStringLiteral("8001"));
+        QCOMPARE(h.text("password"), QStringLiteral("bad"));
         QCOMPARE(ModelLocator::i()->user(), nullptr);
         QCOMPARE(SysUtil::getCookieString(cardKey), QStringLiteral("8001"));
         QCOMPARE(SysUtil::getCookieString(passwordKey), QStringLiteral("bad"));

@@ -2,6 +2,7 @@
 // driven on the real screens against a loopback gateway.
 #include "tst_ui_order_harness.h"
 
+#include "model/RecordList.h"
 #include "views/order/OrderItemRender.h"
 #include "views/order/WinChooseArriveTime.h"
 #include "views/order/WinCreateOrder.h"
@@ -467,6 +468,40 @@ private slots:
         order->set_status_desc(QStringLiteral("已取消"));
         QVERIFY(row.statusText().endsWith(QStringLiteral("已取消")));
         QCOMPARE(spy.count(), 2);
+    }
+
+    void orderRowsOnScreen()
+    {
+        // Two rows in a plain list screen, for the picture.
+        auto *list = new RecordList;
+        for (int i = 0; i < 2; ++i) {
+            auto *o = new Order;
+            o->set_room_order_id(QStringLiteral("27010100000%1").arg(i + 1));
+            o->set_hotel_name(i ? QStringLiteral("栖澜酒店(上海虹桥枢纽店)") : QStringLiteral("澜庭酒店(上海静安寺店)"));
+            o->set_room_type_name(i ? QStringLiteral("高级双床房") : QStringLiteral("高级大床房"));
+            o->set_check_in_date(QStringLiteral("2027-01-0%1").arg(i + 2));
+            o->set_check_out_date(QStringLiteral("2027-01-0%1").arg(i + 4));
+            o->set_total_order_money(i ? 848 : 1116);
+            o->set_status_desc(QStringLiteral("待入住"));
+            list->append(o);
+        }
+        QFile f(h.dir.filePath(QStringLiteral("OrderRows.qml")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("import QtQuick\nimport Solvane\n"
+                "Rectangle { objectName: \"OrderRows\"; property var screenData; color: \"#f2f2f2\"\n"
+                "  width: parent ? parent.width : 0; height: parent ? parent.height : 0\n"
+                "  TitleBar { id: bar; title: \"订单\" }\n"
+                "  ListView { objectName: \"orders\"; anchors.top: bar.bottom; width: parent.width; height: 400\n"
+                "    spacing: 4; model: screenData\n"
+                "    delegate: OrderItemRender { width: ListView.view.width; record: model.record } } }\n");
+        f.close();
+        ViewControl::i()->push(QUrl::fromLocalFile(f.fileName()), QVariant::fromValue<QObject *>(list));
+        QVERIFY(h.waitForScreen("OrderRows"));
+        QTRY_COMPARE(h.item("orders")->property("count").toInt(), 2);
+        QCOMPARE(h.text("title"), QStringLiteral("澜庭酒店(上海静安寺店) 高级大床房"));
+        QCOMPARE(h.text("stay"), QStringLiteral("2027-01-02 至 2027-01-04"));
+        QVERIFY(h.item("title")->height() > 0);
+        h.shoot(QStringLiteral("OrderItemRender"));
     }
 };
 

@@ -34,8 +34,11 @@ public:
 
     QUrl homeUrl() const { return QUrl::fromLocalFile(dir.filePath(QStringLiteral("TestHome.qml"))); }
 
-    // Before anything touches the configuration or the app state.
-    bool start(const QByteArray &hotelList = R"({"hotels":[{"hotel_id":"11","name":"澜庭酒店人民广场店","city_code":"310100","allow_anonymous":true}]})")
+    // Before anything touches the configuration or the app state. With a host (the
+    // stand-in server) the app starts on its own home screen; without one it talks
+    // to the fake gateway and starts on a plain test home.
+    bool start(const QString &host = {},
+               const QByteArray &hotelList = R"({"hotels":[{"hotel_id":"11","name":"澜庭酒店人民广场店","city_code":"310100","allow_anonymous":true}]})")
     {
         QStandardPaths::setTestModeEnabled(true);
         if (!dir.isValid())
@@ -45,7 +48,7 @@ public:
             return false;
         QByteArray xml = packaged.readAll();
         const qsizetype a = xml.indexOf("<host>"), b = xml.indexOf("</host>");
-        xml.replace(a, b - a, "<host>" + gw.host().toUtf8());
+        xml.replace(a, b - a, "<host>" + (host.isEmpty() ? gw.host() : host).toUtf8());
         QFile cfg(dir.filePath(QStringLiteral("config.xml")));
         if (!cfg.open(QIODevice::WriteOnly))
             return false;
@@ -61,8 +64,10 @@ public:
         AppConfig::setConfigPath(cfg.fileName());
         Solvane::setUiLanguages({QStringLiteral("zh-CN")});
         Solvane::setSplashMinimumMs(0);
-        ModelLocator::setCityNameLookup([](const QString &) { return QStringLiteral("上海市"); });
-        gw.reply(QStringLiteral("get_sub_hotel_list"), hotelList);
+        if (host.isEmpty()) {
+            ModelLocator::setCityNameLookup([](const QString &) { return QStringLiteral("上海市"); });
+            gw.reply(QStringLiteral("get_sub_hotel_list"), hotelList);
+        }
         engine = new QQmlApplicationEngine;
         QString error;
         if (!Solvane::i()->startUp(engine, &error)) {
@@ -72,6 +77,8 @@ public:
         win = Solvane::i()->window();
         if (!win || !QTest::qWaitForWindowExposed(win))
             return false;
+        if (!host.isEmpty())
+            return QTest::qWaitFor([&] { return ModelLocator::i()->hotelList()->count() > 0; }, 10000);
         ViewControl::i()->setFirstScreen(homeUrl());
         return QTest::qWaitFor([&] { return ModelLocator::i()->getHotel(QStringLiteral("11")) != nullptr; });
     }

@@ -5,6 +5,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 QQuickItem *EmbeddedMap::open(QQuickItem *screen, const QRectF &rect)
 {
     dispose();
@@ -39,4 +41,13 @@ void EmbeddedMap::dispose()
     v->setVisible(false);
     v->setParentItem(nullptr);
     v->deleteLater();
+}
+
+QRectF EmbeddedMap::contentRect(QQuickItem *screen)
+{
+    double bar = 0;
+    if (auto *titleBar = screen->findChild<QQuickItem *>(QStringLiteral("titleBar")); titleBar && titleBar->isVisible())
+        bar = titleBar->height();
+    const QPointF top = screen->mapToScene(QPointF(0, bar));
+    return QRectF(0, top.y(), screen->width(), std::max(0.0, screen->height() - bar));
 }

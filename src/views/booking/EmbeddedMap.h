@@ -15,6 +15,9 @@ public:
     // Makes the view over the window at rect (scene units); null when it cannot.
     QQuickItem *open(QQuickItem *screen, const QRectF &rect);
     void dispose();
+    // The screen's content area in window coordinates: the screen less its title
+    // bar (the item named "titleBar"), from the left edge of the window.
+    static QRectF contentRect(QQuickItem *screen);
     QQuickItem *view() const { return m_view; }
     bool isOpen() const { return m_view != nullptr; }
 

@@ -1,47 +1,52 @@
 import QtQuick
+import Solvane
 import Solvane.Core as Core
 
+// A branch in the row frame: logo, name and address.
 Core.HotelListItemRenderer {
     id: row
-    height: 72
     readonly property var hotel: record
+    implicitHeight: frame.implicitHeight
+    height: implicitHeight
 
-    Rectangle {
+    PelvaroListItem {
+        id: frame
         anchors.fill: parent
-        color: "#ffffff"
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#e2e2e2" }
-    }
-    Image {
-        id: logo
-        objectName: "logo"
-        x: 8; y: 8
-        width: 56; height: 56
-        fillMode: Image.PreserveAspectCrop
-        source: row.b
-        Rectangle { anchors.fill: parent; color: "#eeeeee"; visible: logo.status !== Image.Ready; z: -1 }
-    }
-    Column {
-        anchors.left: logo.right
-        anchors.leftMargin: 10
-        anchors.right: parent.right
-        anchors.rightMargin: 8
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: 6
-        Text {
-            objectName: "hotelName"
-            width: parent.width
-            text: row.hotel ? row.hotel.name : ""
-            font.pixelSize: 16
-            elide: Text.ElideRight
-            color: "#222222"
-        }
-        Text {
-            objectName: "hotelAddress"
-            width: parent.width
-            text: row.hotel ? row.hotel.address : ""
-            font.pixelSize: 12
-            elide: Text.ElideRight
-            color: "#777777"
+        Item {
+            width: row.width - 2 * frame.skin.inset - 2 * Core.Units.dp(6)
+            height: Math.max(logo.height, texts.implicitHeight)
+            Image {
+                id: logo
+                objectName: "logo"
+                width: 56; height: 56
+                fillMode: Image.PreserveAspectCrop
+                source: row.b
+                Rectangle { anchors.fill: parent; color: "#EEEEEE"; visible: logo.status !== Image.Ready; z: -1 }
+            }
+            Column {
+                id: texts
+                anchors.left: logo.right
+                anchors.leftMargin: 10
+                anchors.right: parent.right
+                anchors.verticalCenter: logo.verticalCenter
+                spacing: 6
+                Text {
+                    objectName: "hotelName"
+                    width: parent.width
+                    text: row.hotel ? row.hotel.name : ""
+                    font.pixelSize: 16
+                    elide: Text.ElideRight
+                    color: "#222222"
+                }
+                Text {
+                    objectName: "hotelAddress"
+                    width: parent.width
+                    text: row.hotel ? row.hotel.address : ""
+                    font.pixelSize: 12
+                    elide: Text.ElideRight
+                    color: "#777777"
+                }
+            }
         }
     }
 }

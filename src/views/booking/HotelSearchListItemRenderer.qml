@@ -1,71 +1,77 @@
 import QtQuick
+import Solvane
 import Solvane.Core as Core
 
+// A rate-search result in the row frame: logo, name, address, price and
+// reviews, and the distance when a position is known.
 Core.HotelSearchListItemRenderer {
     id: row
-    height: 96
     readonly property var hotel: record
+    implicitHeight: frame.implicitHeight
+    height: implicitHeight
 
-    Rectangle {
+    PelvaroListItem {
+        id: frame
         anchors.fill: parent
-        color: "#ffffff"
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#e2e2e2" }
-    }
-    Image {
-        id: logo
-        objectName: "logo"
-        x: 8; y: 8
-        width: 80; height: 80
-        fillMode: Image.PreserveAspectCrop
-        source: row.logoBytes
-        Rectangle { anchors.fill: parent; color: "#eeeeee"; visible: logo.status !== Image.Ready; z: -1 }
-    }
-    Column {
-        anchors.left: logo.right
-        anchors.leftMargin: 10
-        anchors.right: parent.right
-        anchors.rightMargin: 8
-        y: 8
-        spacing: 4
-        Text {
-            objectName: "hotelName"
-            width: parent.width
-            text: row.hotel ? row.hotel.hotel_name : ""
-            font.pixelSize: 16
-            font.bold: true
-            elide: Text.ElideRight
-            color: "#222222"
-        }
-        Text {
-            objectName: "hotelAddress"
-            width: parent.width
-            text: row.hotel ? row.hotel.hotel_address : ""
-            font.pixelSize: 12
-            elide: Text.ElideRight
-            color: "#777777"
-        }
-        Row {
-            spacing: 6
-            Rectangle {
-                width: price.implicitWidth + 12; height: 22; radius: 3; color: "#e8891d"
-                Text { id: price; objectName: "price"; anchors.centerIn: parent; text: row.hotel ? row.hotel.minListPriceDesc : ""; color: "#ffffff"; font.pixelSize: 13 }
+        Item {
+            width: row.width - 2 * frame.skin.inset - 2 * Core.Units.dp(6)
+            height: Math.max(logo.height, texts.implicitHeight)
+            Image {
+                id: logo
+                objectName: "logo"
+                width: 72; height: 72
+                fillMode: Image.PreserveAspectCrop
+                source: row.logoBytes
+                Rectangle { anchors.fill: parent; color: "#EEEEEE"; visible: logo.status !== Image.Ready; z: -1 }
             }
-            Rectangle {
-                width: review.implicitWidth + 12; height: 22; radius: 3; color: "#f1f1f1"
+            Column {
+                id: texts
+                anchors.left: logo.right
+                anchors.leftMargin: 10
+                anchors.right: parent.right
+                spacing: 4
                 Text {
-                    id: review
-                    anchors.centerIn: parent
-                    text: row.hotel ? (row.hotel.review_count + "条评论") : ""
-                    color: "#666666"; font.pixelSize: 12
+                    objectName: "hotelName"
+                    width: parent.width
+                    text: row.hotel ? row.hotel.hotel_name : ""
+                    font.pixelSize: 15
+                    font.bold: true
+                    elide: Text.ElideRight
+                    color: "#222222"
+                }
+                Text {
+                    objectName: "hotelAddress"
+                    width: parent.width
+                    text: row.hotel ? row.hotel.hotel_address : ""
+                    font.pixelSize: 12
+                    elide: Text.ElideRight
+                    color: "#777777"
+                }
+                Row {
+                    spacing: 6
+                    Rectangle {
+                        width: price.implicitWidth + 12; height: 22; radius: 3; color: "#E8891D"
+                        Text { id: price; objectName: "price"; anchors.centerIn: parent; text: row.hotel ? row.hotel.minListPriceDesc : ""; color: "#FFFFFF"; font.pixelSize: 13 }
+                    }
+                    Rectangle {
+                        width: review.implicitWidth + 12; height: 22; radius: 3; color: "#F1F1F1"
+                        Text {
+                            id: review
+                            objectName: "reviews"
+                            anchors.centerIn: parent
+                            text: row.hotel ? (row.hotel.review_count + "条评论") : ""
+                            color: "#666666"; font.pixelSize: 12
+                        }
+                    }
+                }
+                Text {
+                    objectName: "info"
+                    text: row.info
+                    font.pixelSize: 12
+                    color: "#2A7AB0"
+                    visible: text.length > 0
                 }
             }
-        }
-        Text {
-            objectName: "info"
-            text: row.info
-            font.pixelSize: 12
-            color: "#2a7ab0"
-            visible: text.length > 0
         }
     }
 }

@@ -23,8 +23,11 @@ Core.WinChooseDate {
             id: start
             objectName: "start"
             width: screen.width / 2 - 12
+            height: 40
             checkable: true
             checked: screen.settingStartDate
+            contentItem: Item {}
+            background: DateTimeChooseToggleButtonLeftSkin {}
             text: "入住 " + Core.ModelLocator.condition.checkInDateDesc
             onPressed: screen.pressStart()
             onClicked: checked = Qt.binding(function() { return screen.settingStartDate })
@@ -33,8 +36,11 @@ Core.WinChooseDate {
             id: end
             objectName: "end"
             width: screen.width / 2 - 12
+            height: 40
             checkable: true
             checked: !screen.settingStartDate
+            contentItem: Item {}
+            background: DateTimeChooseToggleButtonRightSkin {}
             text: "离店 " + Core.ModelLocator.condition.checkOutDateDesc
             onPressed: screen.pressEnd()
             onClicked: checked = Qt.binding(function() { return !screen.settingStartDate })

@@ -17,7 +17,7 @@ Core.WinHotelBooking {
     TitleBar {
         id: titleBar
         title: screen.title
-        navigationContent: Button {
+        navigationContent: TitleBarButton {
             objectName: "backBtn"
             text: "返回"
             onClicked: Core.ViewControl.back()
@@ -72,7 +72,10 @@ Core.WinHotelBooking {
                 objectName: "cities"
                 visible: screen.cityRowVisible
                 Layout.fillWidth: true
+                Layout.preferredHeight: 42
                 text: screen.condition.city_name || "请选择城市"
+                contentItem: Item {}
+                background: ChooseButtonSkin {}
                 onClicked: screen.changeCity()
             }
 
@@ -86,7 +89,10 @@ Core.WinHotelBooking {
                 objectName: "brand"
                 visible: screen.hotelBrandVisible
                 Layout.fillWidth: true
+                Layout.preferredHeight: 42
                 text: screen.condition.brand || "请选择品牌"
+                contentItem: Item {}
+                background: ChooseButtonSkin {}
                 onClicked: screen.changeHotelBrand()
             }
 
@@ -95,7 +101,10 @@ Core.WinHotelBooking {
                 id: start
                 objectName: "start"
                 Layout.fillWidth: true
+                Layout.preferredHeight: 42
                 text: screen.condition.checkInDateDesc
+                contentItem: Item {}
+                background: DateTimeChooseButtonLeftSkin {}
                 onPressed: screen.setStartDate()
             }
 
@@ -104,14 +113,25 @@ Core.WinHotelBooking {
                 id: end
                 objectName: "end"
                 Layout.fillWidth: true
+                Layout.preferredHeight: 42
                 text: screen.condition.checkOutDateDesc
+                contentItem: Item {}
+                background: DateTimeChooseButtonRightSkin {}
                 onPressed: screen.setEndDate()
             }
 
             Label { text: "房间数"; font.pixelSize: 16 }
             RowLayout {
                 Layout.fillWidth: true
-                Button { objectName: "roomMinus"; text: "−"; onPressed: screen.reduceRoomQuantity() }
+                Button {
+                    objectName: "roomMinus"
+                    text: "−"
+                    implicitWidth: 48
+                    implicitHeight: 40
+                    contentItem: Item {}
+                    background: SpinnerButtonSkin {}
+                    onPressed: screen.reduceRoomQuantity()
+                }
                 Label {
                     objectName: "roomQuantity"
                     text: screen.condition.room_quantity
@@ -119,13 +139,29 @@ Core.WinHotelBooking {
                     Layout.fillWidth: true
                     font.pixelSize: 18
                 }
-                Button { objectName: "roomPlus"; text: "+"; onPressed: screen.increaseRoomQuantity() }
+                Button {
+                    objectName: "roomPlus"
+                    text: "+"
+                    implicitWidth: 48
+                    implicitHeight: 40
+                    contentItem: Item {}
+                    background: SpinnerButtonSkin {}
+                    onPressed: screen.increaseRoomQuantity()
+                }
             }
 
             Label { text: "成人数"; font.pixelSize: 16 }
             RowLayout {
                 Layout.fillWidth: true
-                Button { objectName: "adultMinus"; text: "−"; onPressed: screen.reduceAdultQuantity() }
+                Button {
+                    objectName: "adultMinus"
+                    text: "−"
+                    implicitWidth: 48
+                    implicitHeight: 40
+                    contentItem: Item {}
+                    background: SpinnerButtonSkin {}
+                    onPressed: screen.reduceAdultQuantity()
+                }
                 Label {
                     objectName: "adultQuantity"
                     text: screen.condition.adult_quantity
@@ -133,7 +169,15 @@ Core.WinHotelBooking {
                     Layout.fillWidth: true
                     font.pixelSize: 18
                 }
-                Button { objectName: "adultPlus"; text: "+"; onPressed: screen.increaseAdultQuantity() }
+                Button {
+                    objectName: "adultPlus"
+                    text: "+"
+                    implicitWidth: 48
+                    implicitHeight: 40
+                    contentItem: Item {}
+                    background: SpinnerButtonSkin {}
+                    onPressed: screen.increaseAdultQuantity()
+                }
             }
         }
 
@@ -143,7 +187,8 @@ Core.WinHotelBooking {
             Layout.fillWidth: true
             Layout.preferredHeight: 48
             text: "搜索"
-            font.pixelSize: 18
+            contentItem: Item {}
+            background: ButtonSkin {}
             onPressed: screen.search()
         }
 

@@ -55,9 +55,9 @@ void WinHotelSearchResult::viewMap()
         Dialog::alert(QString::fromUtf8(NO_HOTEL), this);
         return;
     }
-    // Over the app's window, from the screen's top edge, as large as the screen.
-    const QPointF top = mapToScene(QPointF(0, 0));
-    QQuickItem *view = m_map.open(this, QRectF(QPointF(0, top.y()), size()));
+    // Over the app's window, covering the screen below its title bar, which
+    // keeps the map control within reach.
+    QQuickItem *view = m_map.open(this, EmbeddedMap::contentRect(this));
     if (!view)
         return;
     emit mapChanged();

@@ -14,7 +14,7 @@ Core.WinHotelSearchResult {
     TitleBar {
         id: titleBar
         title: screen.title
-        Button {
+        TitleBarButton {
             id: map
             objectName: "map"
             text: screen.mapCaption
@@ -22,34 +22,21 @@ Core.WinHotelSearchResult {
         }
     }
 
-    Row {
+    StayDateButtons {
         id: bar
         anchors.top: titleBar.bottom
-        width: parent.width
-        height: 44
-        spacing: 4
-        leftPadding: 6
-        topPadding: 4
-        Button {
-            id: start
-            objectName: "start"
-            width: (screen.width - 20) / 2
-            text: "入住 " + Core.ModelLocator.condition.checkInDateDesc
-            onPressed: screen.setStartDate()
-        }
-        Button {
-            id: end
-            objectName: "end"
-            width: (screen.width - 20) / 2
-            text: "离店 " + Core.ModelLocator.condition.checkOutDateDesc
-            onPressed: screen.setEndDate()
-        }
+        anchors.topMargin: 6
+        x: 6
+        width: parent.width - 12
+        onStartPressed: screen.setStartDate()
+        onEndPressed: screen.setEndDate()
     }
 
     ListView {
         id: hotels
         objectName: "hotels"
         anchors.top: bar.bottom
+        anchors.topMargin: 4
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

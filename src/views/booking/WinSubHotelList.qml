@@ -14,7 +14,7 @@ Core.WinSubHotelList {
     TitleBar {
         id: bar
         title: screen.title
-        Button {
+        TitleBarButton {
             id: home
             objectName: "home"
             text: "首页"

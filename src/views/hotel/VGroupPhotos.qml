@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Solvane
 import Solvane.Core as Core
 
 Core.VGroupPhotos {
@@ -89,7 +90,9 @@ Core.VGroupPhotos {
                 anchors.left: parent.left
                 anchors.leftMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
-                text: "‹"
+                padding: 0
+                contentItem: Item {}
+                background: LeftPhotoSkin {}
                 onClicked: pane.l_clickHandler()
             }
             Column {
@@ -120,7 +123,9 @@ Core.VGroupPhotos {
                 anchors.right: parent.right
                 anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
-                text: "›"
+                padding: 0
+                contentItem: Item {}
+                background: RightPhotoSkin {}
                 onClicked: pane.r_clickHandler()
             }
         }

@@ -15,6 +15,8 @@
 
 #include <QQuickWindow>
 
+#include <algorithm>
+
 WinHotelDetail::WinHotelDetail(QQuickItem *parent) : QQuickItem(parent), m_roomTypeStatuses(new RecordList(this)) {}
 
 WinHotelDetail::~WinHotelDetail()
@@ -106,12 +108,13 @@ void WinHotelDetail::refreshDisplay()
 
 void WinHotelDetail::openMap()
 {
-    // Over the screen's content, above the tab bar.
+    // Over the screen's content: below the title bar, above the tab bar.
     double barHeight = 0;
     if (auto *bar = findChild<QQuickItem *>(QStringLiteral("actions")))
         barHeight = bar->height();
-    const QPointF top = mapToScene(QPointF(0, 0));
-    QQuickItem *view = m_map.open(this, QRectF(QPointF(0, top.y()), QSizeF(width(), height() - barHeight)));
+    QRectF rect = EmbeddedMap::contentRect(this);
+    rect.setHeight(std::max(0.0, rect.height() - barHeight));
+    QQuickItem *view = m_map.open(this, rect);
     if (!view)
         return;
     emit mapChanged();

@@ -17,13 +17,13 @@ Core.WinHotelDetail {
         id: titleBar
         title: screen.title
         z: 2
-        navigationContent: Button {
+        navigationContent: TitleBarButton {
             id: backBtn
             objectName: "backBtn"
             text: "返回"
             onClicked: screen.back()
         }
-        Button {
+        TitleBarButton {
             id: home
             objectName: "home"
             text: "首页"
@@ -42,32 +42,19 @@ Core.WinHotelDetail {
         Item {
             anchors.fill: parent
             visible: screen.viewState === "room_type"
-            Row {
+            StayDateButtons {
                 id: dates
-                width: parent.width
-                height: 44
-                spacing: 4
-                leftPadding: 6
-                topPadding: 4
-                Button {
-                    id: start
-                    objectName: "start"
-                    width: (screen.width - 20) / 2
-                    text: "入住 " + Core.ModelLocator.condition.checkInDateDesc
-                    onPressed: screen.setStartDate()
-                }
-                Button {
-                    id: end
-                    objectName: "end"
-                    width: (screen.width - 20) / 2
-                    text: "离店 " + Core.ModelLocator.condition.checkOutDateDesc
-                    onPressed: screen.setEndDate()
-                }
+                x: 6
+                y: 6
+                width: parent.width - 12
+                onStartPressed: screen.setStartDate()
+                onEndPressed: screen.setEndDate()
             }
             ListView {
                 id: roomList
                 objectName: "roomList"
                 anchors.top: dates.bottom
+                anchors.topMargin: 6
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
@@ -188,20 +175,13 @@ Core.WinHotelDetail {
         }
     }
 
-    TabBar {
+    HotelDetailButtonBarSkin {
         id: actions
         objectName: "actions"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 48
+        model: screen.tabs.map(function(t) { return t.name })
         currentIndex: screen.selectedIndex
         onCurrentIndexChanged: screen.selectedIndex = currentIndex
-        Repeater {
-            model: screen.tabs
-            TabButton {
-                objectName: "tab_" + modelData.id
-                text: modelData.name
-            }
-        }
     }
 }

@@ -40,8 +40,6 @@ WinCreateOrder::WinCreateOrder(QQuickItem *parent) : QQuickItem(parent)
     activeForm() = this;
 }
 
-WinCreateOrder::~WinCreateOrder() = default;
-
 QString WinCreateOrder::checkMessage(const QString &contacter, const QString &mobile, const QString &email)
 {
     if (contacter.trimmed().isEmpty())

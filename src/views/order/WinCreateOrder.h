@@ -21,7 +21,6 @@ class WinCreateOrder : public QQuickItem
     Q_PROPERTY(QString orderInfo READ orderInfo NOTIFY orderInfoChanged)
 public:
     explicit WinCreateOrder(QQuickItem *parent = nullptr);
-    ~WinCreateOrder() override;
 
     Order *order() const { return m_order; }
     QString viewState() const { return m_viewState; }

@@ -1,0 +1,211 @@
+// The rate-search result list on the real screen, offscreen, over an answer of
+// 100 hotels from the gateway stand-in (seeded with 100 hotels):
+//
+//   ResultListLayout   answer bytes -> decoded -> HotelSearchResult records -> the
+//                      result screen pushed and every one of the 100 rows laid out
+//                      with its texts bound, and one frame drawn.
+//   ResultListScroll   that list (as the app lays it out: rows made as they come
+//                      into view) scrolled from top to bottom in 8-unit steps, one
+//                      frame drawn per step; reports the frames slower than 16 ms.
+//
+// Frames are drawn by the software renderer of the offscreen platform
+// (grabWindow: polish, sync and render of the whole window).
+#include "GatewayProcess.h"
+#include "ScreenDriver.h"
+
+#include "model/HotelSearchResult.h"
+#include "service/JsonService.h"
+#include "util/CloneUtil.h"
+#include "views/booking/HotelSearchListItemRenderer.h"
+#include "views/GroupHome3View.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrlQuery>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Fixture
+{
+    GatewayProcess server;
+    ScreenDriver ui;
+    QByteArray answer; // the 100-hotel answer as the gateway sent it
+};
+
+Fixture *fixture()
+{
+    static Fixture *f = [] {
+        auto *fx = new Fixture;
+        GatewayProcess::Options o;
+        o.testMode = false;
+        o.extraArguments = {QStringLiteral("--seed-hotels"), QStringLiteral("100")};
+        if (!fx->server.start(o))
+            qFatal("gateway did not start: %s", qPrintable(fx->server.errorString()));
+        QString error;
+        if (!fx->ui.start(fx->server.url(), &error))
+            qFatal("the app did not start: %s", qPrintable(error));
+        QTest::qWaitFor([] { return ModelLocator::i()->hotelList()->count() == 100; }, 20000);
+        // The app's own request, over the whole group.
+        SearchCondition *c = ModelLocator::i()->condition();
+        c->set_city_name(QString());
+        c->set_latitude(31.23);
+        c->set_longitude(121.47);
+        AppConfig::i()->set_latitude(31.23);
+        AppConfig::i()->set_longitude(121.47);
+        QVariantMap params = c->toSearchRequest();
+        params.insert(QStringLiteral("condition.payment_mode_id"), 0);
+        params.insert(QStringLiteral("condition.page_size"), 100);
+        QUrlQuery q;
+        q.addQueryItem(QStringLiteral("sob.sob_code"), AppConfig::i()->sob_code());
+        q.addQueryItem(QStringLiteral("sob.password"), AppConfig::i()->password());
+        q.addQueryItem(QStringLiteral("sob.hotelgroup_id"), AppConfig::i()->hotelgroup_id());
+        q.addQueryItem(QStringLiteral("locale"), QStringLiteral("zh_CN"));
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            if (!it.value().isNull())
+                q.addQueryItem(it.key(), it.value().toString());
+        QUrl url(fx->server.url() + QStringLiteral("/gateway/search_hotel_rates"));
+        url.setQuery(q);
+        QNetworkAccessManager nam;
+        QNetworkReply *r = nam.get(QNetworkRequest(url));
+        QEventLoop loop;
+        QObject::connect(r, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        fx->answer = r->readAll();
+        r->deleteLater();
+        return fx;
+    }();
+    return f;
+}
+
+RecordList *recordsOf(const QByteArray &bytes)
+{
+    QVariant answer;
+    QString message;
+    JsonService::interpret(bytes, &answer, &message);
+    auto *list = new RecordList;
+    const QVariantList records = answer.toMap().value(QStringLiteral("room_avail_records")).toList();
+    for (const QVariant &r : records)
+        list->append(CloneUtil::convertObject<HotelSearchResult>(r.toMap()));
+    return list;
+}
+
+QQuickItem *hotelsList(ScreenDriver &ui)
+{
+    return ui.items(QStringLiteral("hotels")).value(0);
+}
+
+int boundRows(ScreenDriver &ui)
+{
+    int n = 0;
+    for (auto *row : ui.all<HotelSearchListItemRenderer>())
+        if (row->record())
+            if (auto *name = row->findChild<QQuickItem *>(QStringLiteral("hotelName"));
+                name && !name->property("text").toString().isEmpty())
+                ++n;
+    return n;
+}
+
+// Back to the home, then the result screen over a fresh list, transition over.
+bool showResults(ScreenDriver &ui, RecordList *list)
+{
+    ViewControl::i()->popToFirst();
+    ui.settle(400);
+    ViewControl::i()->push(GroupHome3View::WIN_HOTEL_SEARCH_RESULT, QVariant::fromValue<QObject *>(list));
+    return ui.waitForScreen(GroupHome3View::WIN_HOTEL_SEARCH_RESULT, 10000);
+}
+
+void BM_ResultListLayout(benchmark::State &state)
+{
+    Fixture *fx = fixture();
+    if (recordsOf(fx->answer)->count() != 100) {
+        state.SkipWithError("the search did not answer 100 hotels");
+        return;
+    }
+    ScreenDriver &ui = fx->ui;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ViewControl::i()->popToFirst();
+        ui.settle(400);
+        state.ResumeTiming();
+
+        RecordList *list = recordsOf(fx->answer);
+        ViewControl::i()->push(GroupHome3View::WIN_HOTEL_SEARCH_RESULT, QVariant::fromValue<QObject *>(list));
+        // No transition in the figure: the new screen is made at once.
+        QQuickItem *view = hotelsList(ui);
+        if (!view) {
+            state.SkipWithError("no result list");
+            return;
+        }
+        // Every row made and bound, not only those in view: rows in the cache
+        // buffer would be made asynchronously, rows in the display margin are
+        // made and drawn at once.
+        view->setProperty("displayMarginEnd", 1e7);
+        QMetaObject::invokeMethod(view, "forceLayout");
+        benchmark::DoNotOptimize(ui.win->grabWindow());
+        state.PauseTiming();
+        const int bound = boundRows(ui);
+        state.ResumeTiming();
+        if (bound != 100) {
+            qInfo("bound %d rows %d", bound, int(ui.all<HotelSearchListItemRenderer>().size()));
+            state.SkipWithError("not every row was laid out");
+            return;
+        }
+    }
+    state.SetLabel("100 hotels, all rows bound");
+}
+BENCHMARK(BM_ResultListLayout)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void BM_ResultListScroll(benchmark::State &state)
+{
+    Fixture *fx = fixture();
+    ScreenDriver &ui = fx->ui;
+    double frames = 0, slow = 0, worst = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!showResults(ui, recordsOf(fx->answer))) {
+            state.SkipWithError("no result screen");
+            return;
+        }
+        QQuickItem *view = hotelsList(ui);
+        QMetaObject::invokeMethod(view, "forceLayout");
+        ui.settle(300); // logos from the download cache
+        state.ResumeTiming();
+
+        // contentHeight of a ListView is an estimate until every row was made;
+        // go on until the view reports its end.
+        QElapsedTimer t;
+        for (int step = 0; step < 100000 && !view->property("atYEnd").toBool(); ++step) {
+            t.start();
+            view->setProperty("contentY", view->property("contentY").toDouble() + 8);
+            benchmark::DoNotOptimize(ui.win->grabWindow());
+            const double ms = t.nsecsElapsed() / 1e6;
+            ++frames;
+            worst = std::max(worst, ms);
+            if (ms > 16.0)
+                ++slow;
+        }
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["slow_frames_over_16ms"] = benchmark::Counter(slow, benchmark::Counter::kAvgIterations);
+    state.counters["worst_frame_ms"] = worst;
+    state.SetLabel("100 hotels, 8-unit steps, top to bottom");
+}
+BENCHMARK(BM_ResultListScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
