@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -159,6 +160,8 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
         return false;
     }
 
+    m_window->installEventFilter(this);
+
     // 5: the application is the default parent of pop-ups.
     ViewControl::i()->setApp(app);
     ViewControl::i()->setNavigator(stack);
@@ -174,6 +177,21 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
     // 7: the first screen.
     ViewControl::i()->setFirstScreen(homeScreenUrl(config->home_style()));
     firstScreenReady();
+    return true;
+}
+
+bool Solvane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QObject::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    // On the home screen the key goes on to the platform, which leaves the app.
+    if (key->key() != Qt::Key_Back || ViewControl::i()->depth() < 2)
+        return QObject::eventFilter(watched, event);
+    // Android acts on the release; an accepted release keeps the app open.
+    if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
+        ViewControl::i()->deviceBack();
+    key->accept();
     return true;
 }
 

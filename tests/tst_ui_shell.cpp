@@ -291,6 +291,29 @@ private slots:
         QTRY_VERIFY(item("ScreenA"));
     }
 
+    void deviceBackPopsWithTheReturnObject()
+    {
+        writeScreen(QStringLiteral("ScreenPicker"), QStringLiteral("property var returnObject: \"picked\""));
+        ViewControl *vc = ViewControl::i();
+        probe.clear();
+        vc->setFirstScreen(screen("ScreenA"));
+        vc->push(screen("ScreenB"), QStringLiteral("for B"));
+        vc->push(screen("ScreenPicker"));
+        QTRY_VERIFY(item("ScreenPicker"));
+        QTest::keyClick(win, Qt::Key_Back);
+        QCOMPARE(vc->depth(), 2);
+        QTRY_VERIFY(item("ScreenB") && !item("ScreenPicker"));
+        QCOMPARE(probe.data.last().toString(), QStringLiteral("for B"));
+        QCOMPARE(probe.returns.last().toString(), QStringLiteral("picked"));
+        QTest::keyClick(win, Qt::Key_Back);
+        QCOMPARE(vc->depth(), 1);
+        QTRY_VERIFY(item("ScreenA"));
+        // On the first screen the key is left to the platform.
+        QVERIFY(!vc->deviceBack());
+        QTest::keyClick(win, Qt::Key_Back);
+        QCOMPARE(vc->depth(), 1);
+    }
+
     void dialogsStackAndCloseBeforeOnOK()
     {
         ViewControl::i()->setFirstScreen(screen("ScreenA"));
