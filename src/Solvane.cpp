@@ -169,6 +169,10 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
     // 6: the screen, in design units; iOS reports itself for phones and tablets alike.
     config->set_width(m_window->width());
     config->set_height(m_window->height());
+    // A phone's platform sizes the window to the screen once it is shown, which can
+    // come after this point: the stored size follows the window's.
+    connect(m_window, &QWindow::widthChanged, config, [config](int w) { config->set_width(w); });
+    connect(m_window, &QWindow::heightChanged, config, [config](int h) { config->set_height(h); });
     config->set_isIOS(QSysInfo::productType() == QLatin1String("ios")
                       || QSysInfo::prettyProductName().contains(QLatin1String("iPhone")));
     m_splashSource = splashFor(qRound(m_window->height() * m_window->devicePixelRatio()));

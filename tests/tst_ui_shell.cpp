@@ -147,6 +147,23 @@ private slots:
         QCOMPARE(params.value(QStringLiteral("locale")).toString(), QStringLiteral("zh_CN"));
     }
 
+    void storedSizeFollowsTheWindow()
+    {
+        // The platform may size the window to the screen after start-up; pop-ups
+        // opened then still cover the whole app.
+        win->resize(412, 732);
+        QTRY_COMPARE(AppConfig::i()->width(), 412.0);
+        QCOMPARE(AppConfig::i()->height(), 732.0);
+        QQuickItem *d = Dialog::alert(QStringLiteral("全屏"));
+        QVERIFY(d);
+        QCOMPARE(d->width(), 412.0);
+        QCOMPARE(d->height(), 732.0);
+        Dialog::cancel(d);
+        win->resize(360, 640);
+        QTRY_COMPARE(AppConfig::i()->width(), 360.0);
+        QCOMPARE(AppConfig::i()->height(), 640.0);
+    }
+
     void splashStaysItsMinimum()
     {
         // Start-up is fast here: the splash still shows until 400 ms have passed.
