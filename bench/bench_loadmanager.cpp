@@ -40,6 +40,7 @@ void BM_MemoryHit(benchmark::State &state)
     for (auto _ : state)
         LoadManager::instance()->load(g_url, nullptr, cb);
     benchmark::DoNotOptimize(total);
+    state.SetLabel("target=1us");
 }
 BENCHMARK(BM_MemoryHit);
 

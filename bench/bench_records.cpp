@@ -82,7 +82,7 @@ QByteArray hotelListAnswer(int hotels, int cities = 300)
 
 int g_lookups = 0;
 
-void BM_RateSearchFromJsonOnly(benchmark::State &state)
+void BM_RateSearchDecodeConvert_floor(benchmark::State &state)
 {
     const QByteArray bytes = rateSearchAnswer();
     for (auto _ : state) {
@@ -128,7 +128,7 @@ void BM_RateSearchDecodeConvert(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-void BM_HotelListFromJsonOnly(benchmark::State &state)
+void BM_HotelListToState_floor(benchmark::State &state)
 {
     const QByteArray bytes = hotelListAnswer(int(state.range(0)));
     for (auto _ : state) {
@@ -185,10 +185,10 @@ void BM_HotelListToState(benchmark::State &state)
     state.SetComplexityN(n);
 }
 
-BENCHMARK(BM_RateSearchFromJsonOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RateSearchDecodeConvert_floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RateSearchInterpretOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RateSearchDecodeConvert)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HotelListFromJsonOnly)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_HotelListToState_floor)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_HotelListInterpretOnly)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_HotelListToState)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 

@@ -74,7 +74,7 @@ void BM_SearchHundredHotels(benchmark::State &state)
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(get(nam, url));
-    state.SetLabel("100 hotels");
+    state.SetLabel("100 hotels, target=50ms");
 }
 BENCHMARK(BM_SearchHundredHotels)->Arg(1)->Arg(7)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -44,13 +44,15 @@ ModelLocator::ModelLocator()
     AppConfig *config = AppConfig::i();
     m_condition = new SearchCondition(this);
     QQmlEngine::setObjectOwnership(m_condition, QQmlEngine::CppOwnership);
-    m_condition->set_rate_codes(noneIfEmpty(config->rate_code()));
+    // Texts of the configuration are taken as they are: a missing `city` or
+    // `rate_code` is the empty text, which a search sends as an empty value.
+    m_condition->set_rate_codes(config->rate_code());
     m_condition->set_hotel_id(noneIfEmpty(config->hotel_id()));
     m_condition->set_hotelgroup_id(noneIfEmpty(config->hotelgroup_id()));
     const QDateTime now = QDateTime::currentDateTime();
     m_condition->set_check_in_date(now);
     m_condition->set_check_out_date(DateUtil::addDate(now, 1));
-    m_condition->set_city_name(noneIfEmpty(config->city()));
+    m_condition->set_city_name(config->city());
 
     HotelManager::getSubHotelList(guarded(this, [this](const QVariant &answer) { applyHotelList(answer); }));
 

@@ -157,6 +157,11 @@ private slots:
         BookingManager::createOrder(&o, [&](const QVariant &) { result = true; }, [&](const QString &m) { fault = m; });
         QTRY_COMPARE(fault, QStringLiteral("房量不足"));
         QVERIFY(!result);
+        // A total that was never set (not a number) is not sent as "nan".
+        const auto sent = only("create_order");
+        QVERIFY(!sent.query.contains("order.total_order_money"));
+        for (const QString &v : sent.query)
+            QVERIFY(!v.contains(QLatin1String("nan"), Qt::CaseInsensitive));
         server.setAnswer("create_order", "{}");
     }
 

@@ -197,6 +197,7 @@ private slots:
         QTest::newRow("none") << QVariant() << false << QString();
         QTest::newRow("null text") << QVariant(QString()) << false << QString();
         QTest::newRow("json null") << QVariant::fromValue(nullptr) << false << QString();
+        QTest::newRow("not-a-number real") << QVariant(qQNaN()) << false << QString();
     }
     void valueTexts()
     {
@@ -351,6 +352,38 @@ private slots:
         QCOMPARE(JsonService::timeoutMs(), 300);
         JsonService::setTimeoutMs(0);
         QCOMPARE(JsonService::timeoutMs(), JsonService::defaultTimeoutMs);
+    }
+
+    // The limit holds for the whole request, not only for a silent one: an answer
+    // that trickles in a byte at a time is cut off too.
+    void timeOutCoversATricklingAnswer()
+    {
+        QTcpServer slow;
+        QVERIFY(slow.listen(QHostAddress::LocalHost, 0));
+        QList<QTcpSocket *> sockets;
+        QTimer drip;
+        drip.setInterval(50);
+        connect(&slow, &QTcpServer::newConnection, this, [&] {
+            QTcpSocket *s = slow.nextPendingConnection();
+            sockets.append(s);
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 200\r\n\r\n{");
+            drip.start();
+        });
+        connect(&drip, &QTimer::timeout, this, [&] {
+            for (QTcpSocket *s : sockets)
+                if (s->state() == QAbstractSocket::ConnectedState)
+                    s->write(" ");
+        });
+        configure("<hotelgroup_id>120</hotelgroup_id>", QStringLiteral("http://127.0.0.1:%1").arg(slow.serverPort()));
+        JsonService::setTimeoutMs(300);
+        QElapsedTimer t;
+        t.start();
+        auto call = sendSubHotelList({}, true);
+        QCOMPARE(call->faults, 1);
+        QCOMPARE(call->results, 0);
+        QVERIFY2(t.elapsed() >= 250 && t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(!call->message.isEmpty());
+        drip.stop();
     }
 
     void overlappingRequestsEachGetTheirOwnAnswer()

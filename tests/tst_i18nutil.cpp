@@ -1,4 +1,5 @@
 #include "AppConfig.h"
+#include "model/GiftApplication.h"
 #include "util/I18nUtil.h"
 
 #include <QFile>
@@ -51,10 +52,10 @@ private slots:
         QTest::addColumn<QString>("bundle");
         QTest::addColumn<QString>("loginResult3");
         QTest::addColumn<QString>("giftStatus4");
-        QTest::newRow("en") << "en" << "en" << "Card not activated" << "Collected";
-        QTest::newRow("zh_CN") << "zh_CN" << "zh_CN" << "会员卡未激活" << "已领取";
-        QTest::newRow("other locale reads zh_CN") << "fr" << "zh_CN" << "会员卡未激活" << "已领取";
-        QTest::newRow("empty locale reads zh_CN") << "" << "zh_CN" << "会员卡未激活" << "已领取";
+        QTest::newRow("en") << "en" << "en" << "Card not activated" << "Cancelled";
+        QTest::newRow("zh_CN") << "zh_CN" << "zh_CN" << "会员卡未激活" << "已取消";
+        QTest::newRow("other locale reads zh_CN") << "fr" << "zh_CN" << "会员卡未激活" << "已取消";
+        QTest::newRow("empty locale reads zh_CN") << "" << "zh_CN" << "会员卡未激活" << "已取消";
     }
     void localeSelectsBundle()
     {
@@ -97,6 +98,32 @@ private slots:
             }
             QCOMPARE(seen.size(), f.codes.size()); // no two codes share a text
         }
+    }
+
+    // The texts follow the application's status constants: a cancelled application
+    // (the status the gateway sets on cancelling) must not read as collected.
+    void giftApplicationStatusTexts_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("zh");
+        QTest::addColumn<QString>("en");
+        QTest::newRow("PENDING") << int(GiftApplication::PENDING) << "待审核" << "Pending";
+        QTest::newRow("APPROVE") << int(GiftApplication::APPROVE) << "已批准" << "Approved";
+        QTest::newRow("COMPLETE") << int(GiftApplication::COMPLETE) << "已领取" << "Collected";
+        QTest::newRow("DECLINE") << int(GiftApplication::DECLINE) << "未通过" << "Rejected";
+        QTest::newRow("CANCEL") << int(GiftApplication::CANCEL) << "已取消" << "Cancelled";
+    }
+    void giftApplicationStatusTexts()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, zh);
+        QFETCH(QString, en);
+        GiftApplication app;
+        app.set_apply_status(status);
+        AppConfig::i()->set_locale(QStringLiteral("zh_CN"));
+        QCOMPARE(app.applyStatusDesc(), zh);
+        AppConfig::i()->set_locale(QStringLiteral("en"));
+        QCOMPARE(app.applyStatusDesc(), en);
     }
 
     void bundlesHoldTheSameKeys()

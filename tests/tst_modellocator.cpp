@@ -88,6 +88,28 @@ private slots:
         QCOMPARE(server.requests().at(0).query, withAccountParams({}));
     }
 
+    // A configuration without city or rate code gives empty texts, not none, so the
+    // search still sends an empty condition.city_name and condition.rate_codes.
+    void emptyConfiguredTextsStayEmptyTexts()
+    {
+        const QString city = AppConfig::i()->city(), rate = AppConfig::i()->rate_code();
+        AppConfig::i()->set_city(QStringLiteral(""));
+        AppConfig::i()->set_rate_code(QStringLiteral(""));
+        ModelLocator *ml = rebuild();
+        AppConfig::i()->set_city(city);
+        AppConfig::i()->set_rate_code(rate);
+        SearchCondition *c = ml->condition();
+        QVERIFY(!c->city_name().isNull());
+        QVERIFY(c->city_name().isEmpty());
+        QVERIFY(!c->rate_codes().isNull());
+        const QVariantMap request = c->toSearchRequest();
+        QVERIFY(!JsonService::isNone(request.value("condition.city_name")));
+        QVERIFY(!JsonService::isNone(request.value("condition.rate_codes")));
+        const QString query = QString::fromLatin1(JsonService::encodeQuery(request));
+        QVERIFY2(query.contains(QRegularExpression("(^|&)condition\\.city_name=(&|$)")), qPrintable(query));
+        QVERIFY(server.waitForRequests(1));
+    }
+
     void singleHotelModeStart()
     {
         AppConfig::i()->set_hotel_id(QStringLiteral("H7"));

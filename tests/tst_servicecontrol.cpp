@@ -3,6 +3,7 @@
 #include "ModelLocator.h"
 #include "RecordingServer.h"
 #include "ServiceControl.h"
+#include "ViewControl.h"
 #include "model/Gift.h"
 #include "model/News.h"
 #include "model/Photo.h"
@@ -263,14 +264,22 @@ private slots:
         c->set_check_in_date(QDateTime(QDate(2025, 7, 1), QTime(12, 0)));
         c->set_check_out_date(QDateTime(QDate(2025, 7, 5), QTime(12, 0)));
         sc->setSettingStartDate(start);
+        // The picker lies on top of its opener.
+        ViewControl *vc = ViewControl::i();
+        vc->setFirstScreen(QUrl("qrc:/opener.qml"));
+        vc->push(QUrl("qrc:/picker.qml"));
         QStringList seen;
-        ServiceControl::listen(ServiceControl::DATE_CHANGED,
-                               [&] { seen << c->checkInDateDesc() + "/" + c->checkOutDateDesc(); });
+        ServiceControl::listen(ServiceControl::DATE_CHANGED, [&] {
+            seen << c->checkInDateDesc() + "/" + c->checkOutDateDesc() + " " + vc->currentUrl().toString();
+        });
         sc->setDate(QDateTime(picked, QTime(0, 0)));
         QCOMPARE(c->check_in_date().date(), checkIn);
         QCOMPARE(c->check_out_date().date(), checkOut);
-        // Said once, after the condition was written.
-        QCOMPARE(seen, QStringList{checkIn.toString(Qt::ISODate) + "/" + checkOut.toString(Qt::ISODate)});
+        // Said once, after the condition was written and the picker popped.
+        QCOMPARE(seen, QStringList{checkIn.toString(Qt::ISODate) + "/" + checkOut.toString(Qt::ISODate)
+                                   + " qrc:/opener.qml"});
+        QCOMPARE(vc->depth(), 1);
+        vc->reset();
     }
 
     void handlerQueues()

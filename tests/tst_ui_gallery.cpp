@@ -1,6 +1,5 @@
 #include "views/components/ImageShutters.h"
 #include "views/components/ShuttersCore.h"
-#include "views/components/Units.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -113,13 +112,5 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    // Draw at the design density, so one design unit is one pixel in the pictures.
-    if (!qEnvironmentVariableIsSet("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "160");
-    QGuiApplication app(argc, argv);
-    TestUiGallery t;
-    return QTest::qExec(&t, argc, argv);
-}
+QTEST_MAIN(TestUiGallery)
 #include "tst_ui_gallery.moc"

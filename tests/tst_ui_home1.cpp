@@ -149,6 +149,11 @@ private slots:
         freshHome();
         QCOMPARE(item("titleLabel")->property("text").toString(), QStringLiteral("澜庭酒店"));
         QVERIFY(!item("appBackBtn")->isVisible());
+        // The home wears its background skin: the chain's picture behind the tiles.
+        QQuickItem *picture = item("backgroundImage");
+        QVERIFY(picture && picture->isVisible());
+        QCOMPARE(picture->property("source").toUrl(), QUrl(QStringLiteral("qrc:/vendor/home_background.jpg")));
+        QVERIFY(item("contentGroup")->isAncestorOf(item("btnMember")));
         QVERIFY(item("btnExit")->isVisible());
         QVERIFY(!item("btnWebsite")->isVisible());
         QCOMPARE(item("btnWebsite")->height(), 0.0);

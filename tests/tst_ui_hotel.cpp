@@ -195,15 +195,27 @@ private slots:
         QCOMPARE(order->total_order_money(), room->total_price());
     }
 
-    void bookingWithAMemberOpensTheOrderForm()
+    void bookingWithAMemberOrInCrsModeOpensTheOrderForm_data()
     {
-        auto *card = new Card;
-        card->set_card_no(QStringLiteral("8800001"));
-        card->set_rate_code(QStringLiteral("MEM"));
-        ModelLocator::i()->setUser(card);
-        QVERIFY(openDetail("1201"));
+        QTest::addColumn<bool>("member");
+        QTest::newRow("member") << true;
+        QTest::newRow("guest in CRS mode") << false;
+    }
+    void bookingWithAMemberOrInCrsModeOpensTheOrderForm()
+    {
+        QFETCH(bool, member);
+        if (member) {
+            auto *card = new Card;
+            card->set_card_no(QStringLiteral("8800001"));
+            card->set_rate_code(QStringLiteral("MEM"));
+            ModelLocator::i()->setUser(card);
+        } else {
+            AppConfig::i()->set_only_crs(true);
+        }
+        QVERIFY(openDetail("1203")); // a hotel that takes no anonymous bookings
         QVERIFY(gw->waitFor(QStringLiteral("search_hotel_rates"), 1));
-        QCOMPARE(gw->last(QStringLiteral("search_hotel_rates")).value("condition.rate_codes"), QStringLiteral("MEM"));
+        if (member)
+            QCOMPARE(gw->last(QStringLiteral("search_hotel_rates")).value("condition.rate_codes"), QStringLiteral("MEM"));
         QTRY_VERIFY_WITH_TIMEOUT(!roomRows().isEmpty(), 10000);
         RoomTypeStatusRenderer *bookable = nullptr;
         for (auto *r : roomRows())
@@ -265,6 +277,14 @@ private slots:
         QQuickItem *list = ui.item(QStringLiteral("reviewList"));
         QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 15, 10000);
         QTest::qWait(300);
+        // Replies hang under the packaged corner picture.
+        int corners = 0;
+        for (QQuickItem *it : ui.visualItems(list))
+            if (it->property("source").toUrl().fileName() == QLatin1String("review_corner.png") && it->isVisible()) {
+                QCOMPARE(it->property("status").toInt(), 1); // Image.Ready
+                ++corners;
+            }
+        QVERIFY(corners > 0);
         ui.shoot(QStringLiteral("WinHotelDetail_reviews"));
         // A touch scroll that ends far from the end asks nothing.
         auto endScroll = [&](double contentY) {

@@ -3,7 +3,6 @@
 #include "util/I18nUtil.h"
 #include "views/components/ImageShutters.h"
 #include "views/components/ShuttersCore.h"
-#include "views/components/Units.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -92,8 +91,6 @@ class TestUiKit : public QObject
             QTest::keyClick(m_window.get(), *k);
     }
 
-    static qreal dp(qreal x) { return Units::i()->dp(x); }
-
 private slots:
     void initTestCase()
     {
@@ -102,13 +99,6 @@ private slots:
         m_engine->addImportPath(QStringLiteral("qrc:/"));
     }
     void cleanup() { closeScene(); }
-
-    void unitsFollowTheScreenDensity()
-    {
-        const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
-        QCOMPARE(Units::i()->dp(160), dpi);
-        QCOMPARE(Units::i()->dp(43), 43 * dpi / 160);
-    }
 
     // --- press feedback --------------------------------------------------------
 
@@ -429,7 +419,7 @@ private slots:
         QTest::mousePress(m_window.get(), Qt::LeftButton, {}, centre(b));
         const QImage held = look(b);
         QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, centre(b));
-        const int inner = qCeil(dp(3)) + 8, rim = 1;
+        const int inner = 3 + 8, rim = 1;
         // Inside the background rect nothing changes; only its rim shows the pressed rect.
         QCOMPARE(held.pixel(inner, 60), atRest.pixel(inner, 60));
         QCOMPARE(held.pixel(60, inner), atRest.pixel(60, inner));
@@ -530,10 +520,11 @@ private slots:
         QFETCH(qreal, h);
         QVERIFY(show(QStringLiteral("Button { objectName: 'b'; padding: 0; text: ''; contentItem: Item {} background: %1 {} }").arg(skin).toUtf8()));
         QQuickItem *s = skinOf(item("b"));
-        QCOMPARE(s->property("minWidth").toReal(), dp(w));
-        QCOMPARE(s->property("minHeight").toReal(), dp(h));
-        QVERIFY(item("b")->width() >= dp(w) - 0.01);
-        QVERIFY(item("b")->height() >= dp(h) - 0.01);
+        // In the units the screens lay out in (device-independent pixels), whatever the screen's dpi.
+        QCOMPARE(s->property("minWidth").toReal(), w);
+        QCOMPARE(s->property("minHeight").toReal(), h);
+        QVERIFY(item("b")->width() >= w - 0.01);
+        QVERIFY(item("b")->height() >= h - 0.01);
     }
 
     // --- tab bars ------------------------------------------------------------------
@@ -646,7 +637,7 @@ private slots:
         QVERIFY(show("EmptyListSkin { objectName: 'list'; width: 50; height: 200; model: ['a', 'b']\n"
                      "  delegate: Text { text: modelData; height: 30 } }"));
         QQuickItem *list = item("list");
-        QVERIFY(list->implicitWidth() >= dp(112) - 0.01);
+        QVERIFY(list->implicitWidth() >= 112 - 0.01);
         QVERIFY(item("scroller", list));
         QVERIFY(item("dataGroup", list));
         QCOMPARE(list->state(), QStringLiteral("normal"));
@@ -657,8 +648,8 @@ private slots:
         QVERIFY(indicator);
         std::unique_ptr<QObject> marker(indicator->create());
         auto *mark = qobject_cast<QQuickItem *>(marker.get());
-        QCOMPARE(mark->width(), dp(3));
-        QCOMPARE(mark->height(), dp(3));
+        QCOMPARE(mark->width(), 3.0);
+        QCOMPARE(mark->height(), 3.0);
         QCOMPARE(mark->childItems().size(), 1);
     }
 

@@ -275,13 +275,18 @@ private slots:
         QVERIFY(ui.open(BOOKING));
         const int depth = ViewControl::i()->depth();
         useFake();
-        fake.reply(QStringLiteral("search_hotel_rates"),
-                   R"({"room_avail_records":[{"hotel_id":"1201","hotel_name":"澜庭酒店"}]})", 200, 100);
+        // The second answer comes after the first one's result list covered the form.
+        fake.replyOnce(QStringLiteral("search_hotel_rates"),
+                       R"({"room_avail_records":[{"hotel_id":"1201","hotel_name":"澜庭酒店"}]})", 200, 50);
+        fake.replyOnce(QStringLiteral("search_hotel_rates"),
+                       R"({"room_avail_records":[{"hotel_id":"1202","hotel_name":"澜庭精选"}]})", 200, 900);
         QVERIFY(ui.press(QStringLiteral("searchBtn")));
         QVERIFY(ui.press(QStringLiteral("searchBtn")));
         QVERIFY(fake.waitForRequests(2));
-        QTRY_COMPARE(ViewControl::i()->depth(), depth + 2);
+        QTRY_COMPARE(ViewControl::i()->depth(), depth + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ViewControl::i()->depth(), depth + 2, 3000);
         QCOMPARE(fake.count(QStringLiteral("search_hotel_rates")), 2);
+        QCOMPARE(resultList()->get(0)->property("hotel_id").toString(), QStringLiteral("1202"));
         QCOMPARE(ViewControl::i()->levelUrls().mid(depth).size(), 2);
         QVERIFY(ui.waitForScreen(RESULTS));
     }

@@ -8,7 +8,9 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
+#include <cmath>
 
 namespace {
 int g_timeoutMs = JsonService::defaultTimeoutMs;
@@ -79,6 +81,12 @@ bool JsonService::isNone(const QVariant &value)
     return value.isNull() || !value.isValid();
 }
 
+bool JsonService::isUnsetReal(const QVariant &value)
+{
+    const int id = value.typeId();
+    return (id == QMetaType::Double || id == QMetaType::Float) && std::isnan(value.toDouble());
+}
+
 QString JsonService::valueText(const QVariant &value)
 {
     switch (value.typeId()) {
@@ -96,7 +104,7 @@ QByteArray JsonService::encodeQuery(const QVariantMap &params)
 {
     QByteArray q;
     for (auto it = params.cbegin(); it != params.cend(); ++it) {
-        if (isNone(it.value()))
+        if (isNone(it.value()) || isUnsetReal(it.value()))
             continue;
         if (!q.isEmpty())
             q += '&';
@@ -153,6 +161,12 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
 
     NetworkActivity::instance()->begin();
     QNetworkReply *reply = network()->get(req);
+    // The transfer time-out only measures silence; a server that answers a byte
+    // at a time must not hold the request past the limit either.
+    QTimer::singleShot(g_timeoutMs, reply, [reply] {
+        if (reply->isRunning())
+            reply->abort();
+    });
     QObject::connect(reply, &QNetworkReply::finished, reply,
                      [reply, onResult = std::move(onResult), onFault = std::move(onFault)]() {
         reply->deleteLater();

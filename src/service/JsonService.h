@@ -48,13 +48,16 @@ public:
     static void doJson(const QString &baseUrl, const QVariantMap &params, const QString &method,
                        GatewayResult onResult = {}, GatewayFault onFault = {});
 
-    // The query of a parameter map: none is left out, other values go as text,
-    // names and values percent-encoded in UTF-8 (so "&", "=", "+" and "#" inside a
-    // value stay inside it).
+    // The query of a parameter map: none (and a real that is not a number) is left
+    // out, other values go as text, names and values percent-encoded in UTF-8 (so
+    // "&", "=", "+" and "#" inside a value stay inside it).
     static QByteArray encodeQuery(const QVariantMap &params);
     static QString valueText(const QVariant &value);
     // None: an invalid or null QVariant, or a null QString (an unset text field).
     static bool isNone(const QVariant &value);
+    // A real that was never set (not a number) has no decimal form: it is left out
+    // of the query like none, so the server never reads "nan" as an amount.
+    static bool isUnsetReal(const QVariant &value);
 
     // How an answer's bytes are handled: a result, a server failure (message) or a
     // transport failure (message). Kept apart from the socket for tests and fuzzing.

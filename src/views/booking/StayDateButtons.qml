@@ -12,24 +12,26 @@ Row {
     readonly property var condition: Core.ModelLocator.condition
     height: 40
 
-    Button {
+    SkinnedButton {
         id: start
         objectName: "start"
         width: dates.width / 2
         height: dates.height
         text: "入住 " + dates.condition.checkInDateDesc
-        contentItem: Item {}
-        background: DateTimeChooseButtonLeftSkin {}
+        textAlignment: Text.AlignLeft
+        fontSize: 14
+        background: DateTimeChooseButtonLeftSkin { host: start.skinHost }
         onPressed: dates.startPressed()
     }
-    Button {
+    SkinnedButton {
         id: end
         objectName: "end"
         width: dates.width / 2
         height: dates.height
         text: "离店 " + dates.condition.checkOutDateDesc
-        contentItem: Item {}
-        background: DateTimeChooseButtonRightSkin {}
+        textAlignment: Text.AlignLeft
+        fontSize: 14
+        background: DateTimeChooseButtonRightSkin { host: end.skinHost }
         onPressed: dates.endPressed()
     }
 }

@@ -19,28 +19,30 @@ Core.WinChooseDate {
         anchors.top: titleBar.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.topMargin: 8
-        Button {
+        SkinnedButton {
             id: start
             objectName: "start"
             width: screen.width / 2 - 12
             height: 40
             checkable: true
             checked: screen.settingStartDate
-            contentItem: Item {}
-            background: DateTimeChooseToggleButtonLeftSkin {}
+            fontSize: 14
+            textColor: checked ? "#FFFFFF" : "#333333"
+            background: DateTimeChooseToggleButtonLeftSkin { host: start.skinHost }
             text: "入住 " + Core.ModelLocator.condition.checkInDateDesc
             onPressed: screen.pressStart()
             onClicked: checked = Qt.binding(function() { return screen.settingStartDate })
         }
-        Button {
+        SkinnedButton {
             id: end
             objectName: "end"
             width: screen.width / 2 - 12
             height: 40
             checkable: true
             checked: !screen.settingStartDate
-            contentItem: Item {}
-            background: DateTimeChooseToggleButtonRightSkin {}
+            fontSize: 14
+            textColor: checked ? "#FFFFFF" : "#333333"
+            background: DateTimeChooseToggleButtonRightSkin { host: end.skinHost }
             text: "离店 " + Core.ModelLocator.condition.checkOutDateDesc
             onPressed: screen.pressEnd()
             onClicked: checked = Qt.binding(function() { return !screen.settingStartDate })

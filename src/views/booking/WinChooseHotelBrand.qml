@@ -30,6 +30,11 @@ Core.WinChooseHotelBrand {
             height: 48
             text: modelData === undefined || modelData === null ? "" : modelData
             font.pixelSize: 16
+            leftPadding: 16
+            background: Rectangle {
+                color: parent.down ? "#E8EEF5" : "#FFFFFF"
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E2E2E2" }
+            }
             onClicked: screen.changeBrand(text)
         }
     }

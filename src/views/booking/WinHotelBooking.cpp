@@ -109,11 +109,24 @@ void WinHotelBooking::search()
     RateType *p = promotion();
     // Also puts the configured code back after an earlier promotion search.
     ModelLocator::i()->condition()->set_rate_codes(p ? p->rate_code() : AppConfig::i()->rate_code());
-    // No busy state: every press sends one more search.
-    BookingManager::searchHotelRates(guarded(this, [this](const QVariant &answer) { hotelSearchSuccess(answer); }));
+    // No busy state: every press sends one more search, and every answer is
+    // handled as it arrives, also once the form lies under an earlier answer's
+    // result list (which destroyed it).
+    QPointer<WinHotelBooking> form(this);
+    BookingManager::searchHotelRates(guarded(ViewControl::i(), [form](const QVariant &answer) {
+        if (form)
+            form->hotelSearchSuccess(answer);
+        else
+            showAnswer(answer, nullptr);
+    }));
 }
 
 void WinHotelBooking::hotelSearchSuccess(const QVariant &answer)
+{
+    showAnswer(answer, this);
+}
+
+void WinHotelBooking::showAnswer(const QVariant &answer, QObject *alertParent)
 {
     auto *list = new RecordList;
     const QVariantList records = answer.toMap().value(QStringLiteral("room_avail_records")).toList();
@@ -121,7 +134,7 @@ void WinHotelBooking::hotelSearchSuccess(const QVariant &answer)
         list->append(CloneUtil::convertObject<HotelSearchResult>(r.toMap()));
     if (list->count() == 0) {
         delete list;
-        Dialog::alert(QString::fromUtf8(EMPTY_ANSWER), this);
+        Dialog::alert(QString::fromUtf8(EMPTY_ANSWER), alertParent);
         return;
     }
     ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/booking/WinHotelSearchResult.qml")), QVariant::fromValue<QObject *>(list));

@@ -49,6 +49,8 @@ signals:
     void hotelBrandVisibleChanged();
 
 private:
+    // The answer's hotels: the result list, or the alert when there are none.
+    static void showAnswer(const QVariant &answer, QObject *alertParent);
     QVariant m_screenData;
     bool m_cityRowVisible = false;
 };

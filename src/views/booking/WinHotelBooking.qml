@@ -67,15 +67,15 @@ Core.WinHotelBooking {
                 visible: screen.cityRowVisible
                 font.pixelSize: 16
             }
-            Button {
+            SkinnedButton {
                 id: cities
                 objectName: "cities"
                 visible: screen.cityRowVisible
                 Layout.fillWidth: true
                 Layout.preferredHeight: 42
                 text: screen.condition.city_name || "请选择城市"
-                contentItem: Item {}
-                background: ChooseButtonSkin {}
+                textAlignment: Text.AlignLeft
+                background: ChooseButtonSkin { host: cities.skinHost }
                 onClicked: screen.changeCity()
             }
 
@@ -84,52 +84,52 @@ Core.WinHotelBooking {
                 visible: screen.hotelBrandVisible
                 font.pixelSize: 16
             }
-            Button {
+            SkinnedButton {
                 id: brand
                 objectName: "brand"
                 visible: screen.hotelBrandVisible
                 Layout.fillWidth: true
                 Layout.preferredHeight: 42
                 text: screen.condition.brand || "请选择品牌"
-                contentItem: Item {}
-                background: ChooseButtonSkin {}
+                textAlignment: Text.AlignLeft
+                background: ChooseButtonSkin { host: brand.skinHost }
                 onClicked: screen.changeHotelBrand()
             }
 
             Label { text: "入住"; font.pixelSize: 16 }
-            Button {
+            SkinnedButton {
                 id: start
                 objectName: "start"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 42
                 text: screen.condition.checkInDateDesc
-                contentItem: Item {}
-                background: DateTimeChooseButtonLeftSkin {}
+                textAlignment: Text.AlignLeft
+                background: DateTimeChooseButtonLeftSkin { host: start.skinHost }
                 onPressed: screen.setStartDate()
             }
 
             Label { text: "离店"; font.pixelSize: 16 }
-            Button {
+            SkinnedButton {
                 id: end
                 objectName: "end"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 42
                 text: screen.condition.checkOutDateDesc
-                contentItem: Item {}
-                background: DateTimeChooseButtonRightSkin {}
+                textAlignment: Text.AlignLeft
+                background: DateTimeChooseButtonRightSkin { host: end.skinHost }
                 onPressed: screen.setEndDate()
             }
 
             Label { text: "房间数"; font.pixelSize: 16 }
             RowLayout {
                 Layout.fillWidth: true
-                Button {
+                SkinnedButton {
                     objectName: "roomMinus"
                     text: "−"
                     implicitWidth: 48
                     implicitHeight: 40
-                    contentItem: Item {}
-                    background: SpinnerButtonSkin {}
+                    id: roomMinus
+                    background: SpinnerButtonSkin { host: roomMinus.skinHost }
                     onPressed: screen.reduceRoomQuantity()
                 }
                 Label {
@@ -139,13 +139,13 @@ Core.WinHotelBooking {
                     Layout.fillWidth: true
                     font.pixelSize: 18
                 }
-                Button {
+                SkinnedButton {
                     objectName: "roomPlus"
                     text: "+"
                     implicitWidth: 48
                     implicitHeight: 40
-                    contentItem: Item {}
-                    background: SpinnerButtonSkin {}
+                    id: roomPlus
+                    background: SpinnerButtonSkin { host: roomPlus.skinHost }
                     onPressed: screen.increaseRoomQuantity()
                 }
             }
@@ -153,13 +153,13 @@ Core.WinHotelBooking {
             Label { text: "成人数"; font.pixelSize: 16 }
             RowLayout {
                 Layout.fillWidth: true
-                Button {
+                SkinnedButton {
                     objectName: "adultMinus"
                     text: "−"
                     implicitWidth: 48
                     implicitHeight: 40
-                    contentItem: Item {}
-                    background: SpinnerButtonSkin {}
+                    id: adultMinus
+                    background: SpinnerButtonSkin { host: adultMinus.skinHost }
                     onPressed: screen.reduceAdultQuantity()
                 }
                 Label {
@@ -169,26 +169,26 @@ Core.WinHotelBooking {
                     Layout.fillWidth: true
                     font.pixelSize: 18
                 }
-                Button {
+                SkinnedButton {
                     objectName: "adultPlus"
                     text: "+"
                     implicitWidth: 48
                     implicitHeight: 40
-                    contentItem: Item {}
-                    background: SpinnerButtonSkin {}
+                    id: adultPlus
+                    background: SpinnerButtonSkin { host: adultPlus.skinHost }
                     onPressed: screen.increaseAdultQuantity()
                 }
             }
         }
 
-        Button {
+        SkinnedButton {
             id: searchBtn
             objectName: "searchBtn"
             Layout.fillWidth: true
             Layout.preferredHeight: 48
             text: "搜索"
-            contentItem: Item {}
-            background: ButtonSkin {}
+            fontSize: 18
+            background: ButtonSkin { host: searchBtn.skinHost }
             onPressed: screen.search()
         }
 

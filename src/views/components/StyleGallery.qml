@@ -14,26 +14,25 @@ Rectangle {
     readonly property var buttonStates: ["up", "over", "down", "disabled"]
     readonly property var toggleStates: ["up", "over", "down", "disabled",
         "upAndSelected", "overAndSelected", "downAndSelected", "disabledAndSelected"]
-    readonly property real u: Core.Units.density
 
     width: Math.max(pageColumn.implicitWidth + 2 * pad, 640)
     height: pageColumn.implicitHeight + 2 * pad
     color: "#F2F2F2"
-    readonly property real pad: 16 * u
+    readonly property real pad: 16
 
     component Title: Text {
-        font.pixelSize: 15 * gallery.u
+        font.pixelSize: 15
         font.bold: true
         color: "#222222"
-        topPadding: 6 * gallery.u
+        topPadding: 6
     }
     component Caption: Text {
-        font.pixelSize: 11 * gallery.u
+        font.pixelSize: 11
         color: "#777777"
     }
     component Cell: Column {
         property string caption
-        spacing: 4 * gallery.u
+        spacing: 4
         default property alias slot: holder.data
         Item {
             id: holder
@@ -46,11 +45,11 @@ Rectangle {
         property string title
         default property alias cells: row.data
         property alias rowSpacing: row.spacing
-        spacing: 6 * gallery.u
+        spacing: 6
         Title { text: parent.title }
         Row {
             id: row
-            spacing: 12 * gallery.u
+            spacing: 12
         }
     }
     component SkinButton: Button {
@@ -66,46 +65,46 @@ Rectangle {
         id: pageColumn
         x: gallery.pad
         y: gallery.pad
-        spacing: 10 * gallery.u
+        spacing: 10
 
         // --- View components ------------------------------------------------
         Column {
             objectName: "familyComponents"
-            spacing: 10 * gallery.u
+            spacing: 10
             Section {
                 title: "BitmapButton · GroupButton"
                 Cell {
                     caption: "BitmapButton up"
-                    BitmapButton { width: 56 * gallery.u; height: width; source: "qrc:/assets/r.png" }
+                    BitmapButton { width: 56; height: width; source: "qrc:/assets/r.png" }
                 }
                 Cell {
                     caption: "BitmapButton down (held)"
-                    BitmapButton { objectName: "galleryBitmapDown"; width: 56 * gallery.u; height: width; source: "qrc:/assets/r.png" }
+                    BitmapButton { objectName: "galleryBitmapDown"; width: 56; height: width; source: "qrc:/assets/r.png" }
                 }
                 Cell {
                     caption: "GroupButton defaults"
                     GroupButton {
-                        width: 150 * gallery.u; height: 56 * gallery.u
-                        Text { anchors.centerIn: parent; text: "酒店预订"; font.pixelSize: 15 * gallery.u; color: "#333333" }
+                        width: 150; height: 56
+                        Text { anchors.centerIn: parent; text: "酒店预订"; font.pixelSize: 15; color: "#333333" }
                     }
                 }
                 Cell {
                     caption: "GroupButton down (held)"
                     GroupButton {
                         objectName: "galleryGroupDown"
-                        width: 150 * gallery.u; height: 56 * gallery.u
-                        Text { anchors.centerIn: parent; text: "酒店预订"; font.pixelSize: 15 * gallery.u; color: "#333333" }
+                        width: 150; height: 56
+                        Text { anchors.centerIn: parent; text: "酒店预订"; font.pixelSize: 15; color: "#333333" }
                     }
                 }
                 Cell {
                     caption: "GroupButton coloured, border"
                     GroupButton {
-                        width: 150 * gallery.u; height: 56 * gallery.u
+                        width: 150; height: 56
                         backColor: Core.SkinPalette.tint
                         borderColor: Core.SkinPalette.accent
                         borderAlpha: 1
-                        borderWeight: 2 * gallery.u
-                        Text { anchors.centerIn: parent; text: "会员中心"; font.pixelSize: 15 * gallery.u; color: "#333333" }
+                        borderWeight: 2
+                        Text { anchors.centerIn: parent; text: "会员中心"; font.pixelSize: 15; color: "#333333" }
                     }
                 }
             }
@@ -116,16 +115,16 @@ Rectangle {
                     Cell {
                         caption: ["0 ms", "1000 ms", "2000 ms"][index]
                         Rectangle {
-                            width: 150 * gallery.u; height: shutters.height + 2
+                            width: 150; height: shutters.height + 2
                             color: "#C0C0C0"
-                            ImageShutters { id: shutters; objectName: "galleryShutters" + index; x: 1; y: 1; width: 148 * gallery.u; source: gallery.bannerSource }
+                            ImageShutters { id: shutters; objectName: "galleryShutters" + index; x: 1; y: 1; width: 148; source: gallery.bannerSource }
                         }
                     }
                 }
                 Cell {
                     caption: "source none"
                     Rectangle {
-                        width: 150 * gallery.u; height: Math.max(none.height, 2)
+                        width: 150; height: Math.max(none.height, 2)
                         color: "#C0C0C0"
                         ImageShutters { id: none; width: parent.width }
                     }
@@ -136,11 +135,11 @@ Rectangle {
                 Cell {
                     caption: "PelvaroListItem"
                     PelvaroListItem {
-                        width: 280 * gallery.u
+                        width: 280
                         Column {
-                            spacing: 4 * gallery.u
-                            Text { text: "澜庭酒店（静安寺店）"; font.pixelSize: 15 * gallery.u; color: "#222222" }
-                            Text { text: "￥398 起"; font.pixelSize: 13 * gallery.u; color: "#D2552B" }
+                            spacing: 4
+                            Text { text: "澜庭酒店（静安寺店）"; font.pixelSize: 15; color: "#222222" }
+                            Text { text: "￥398 起"; font.pixelSize: 13; color: "#D2552B" }
                         }
                     }
                 }
@@ -148,22 +147,22 @@ Rectangle {
                     caption: "PelvaroListItem disabled (alike)"
                     PelvaroListItem {
                         enabled: false
-                        width: 280 * gallery.u
+                        width: 280
                         Column {
-                            spacing: 4 * gallery.u
-                            Text { text: "澜庭酒店（徐家汇店）"; font.pixelSize: 15 * gallery.u; color: "#222222" }
-                            Text { text: "￥428 起"; font.pixelSize: 13 * gallery.u; color: "#D2552B" }
+                            spacing: 4
+                            Text { text: "澜庭酒店（徐家汇店）"; font.pixelSize: 15; color: "#222222" }
+                            Text { text: "￥428 起"; font.pixelSize: 13; color: "#D2552B" }
                         }
                     }
                 }
                 Cell {
                     caption: "Field"
                     Item {
-                        width: 300 * gallery.u; height: fieldColumn.height
+                        width: 300; height: fieldColumn.height
                         Column {
                             id: fieldColumn
                             width: parent.width
-                            spacing: 6 * gallery.u
+                            spacing: 6
                             Field { label: "手机号"; value: "13800138000" }
                             Field { label: "姓名"; value: "" }
                         }
@@ -175,12 +174,12 @@ Rectangle {
         // --- Button skins ---------------------------------------------------
         Column {
             objectName: "familyButtons"
-            spacing: 10 * gallery.u
+            spacing: 10
             Section {
                 title: "ChooseButtonSkin"
                 Repeater {
                     model: gallery.buttonStates
-                    Cell { caption: modelData; SkinButton { look: modelData; text: "上海市"; width: 150 * gallery.u; background: ChooseButtonSkin { state: modelData } } }
+                    Cell { caption: modelData; SkinButton { look: modelData; text: "上海市"; width: 150; background: ChooseButtonSkin { state: modelData } } }
                 }
             }
             Section {
@@ -190,23 +189,23 @@ Rectangle {
                     Cell {
                         caption: modelData
                         Row {
-                            SkinButton { look: modelData; text: "06-18 周四"; width: 132 * gallery.u; background: DateTimeChooseButtonLeftSkin { state: modelData } }
-                            SkinButton { look: modelData; text: "06-19 周五"; width: 132 * gallery.u; background: DateTimeChooseButtonRightSkin { state: modelData } }
+                            SkinButton { look: modelData; text: "06-18 周四"; width: 132; background: DateTimeChooseButtonLeftSkin { state: modelData } }
+                            SkinButton { look: modelData; text: "06-19 周五"; width: 132; background: DateTimeChooseButtonRightSkin { state: modelData } }
                         }
                     }
                 }
             }
             Section {
                 title: "DateTimeChooseToggleButtonLeftSkin · DateTimeChooseToggleButtonRightSkin"
-                rowSpacing: 8 * gallery.u
+                rowSpacing: 8
                 Repeater {
                     model: gallery.toggleStates
                     Cell {
                         caption: modelData
                         Column {
-                            spacing: 4 * gallery.u
-                            SkinButton { look: modelData; text: "入住"; width: 118 * gallery.u; background: DateTimeChooseToggleButtonLeftSkin { state: modelData } }
-                            SkinButton { look: modelData; text: "离店"; width: 118 * gallery.u; background: DateTimeChooseToggleButtonRightSkin { state: modelData } }
+                            spacing: 4
+                            SkinButton { look: modelData; text: "入住"; width: 118; background: DateTimeChooseToggleButtonLeftSkin { state: modelData } }
+                            SkinButton { look: modelData; text: "离店"; width: 118; background: DateTimeChooseToggleButtonRightSkin { state: modelData } }
                         }
                     }
                 }
@@ -218,8 +217,8 @@ Rectangle {
                     Cell {
                         caption: modelData
                         Row {
-                            spacing: 8 * gallery.u
-                            SkinButton { look: modelData; text: "查询"; width: 100 * gallery.u; background: ButtonSkin { state: modelData } }
+                            spacing: 8
+                            SkinButton { look: modelData; text: "查询"; width: 100; background: ButtonSkin { state: modelData } }
                             SkinButton { look: modelData; text: "−"; background: SpinnerButtonSkin { state: modelData } }
                             SkinButton { look: modelData; text: "+"; background: SpinnerButtonSkin { state: modelData } }
                         }
@@ -228,14 +227,14 @@ Rectangle {
             }
             Rectangle {
                 color: Core.SkinPalette.homeBack
-                width: homeColumn.width + 16 * gallery.u
-                height: homeColumn.height + 12 * gallery.u
-                radius: 6 * gallery.u
+                width: homeColumn.width + 16
+                height: homeColumn.height + 12
+                radius: 6
                 Column {
                     id: homeColumn
-                    x: 8 * gallery.u
-                    y: 4 * gallery.u
-                    spacing: 10 * gallery.u
+                    x: 8
+                    y: 4
+                    spacing: 10
                     Section {
                         title: "HomeButton1Skin · HomeButton2Skin · HomeButton3Skin (on the home colour)"
                         Repeater {
@@ -243,10 +242,10 @@ Rectangle {
                             Cell {
                                 caption: modelData
                                 Row {
-                                    spacing: 6 * gallery.u
-                                    SkinButton { look: modelData; text: "酒店预订"; icon.source: "qrc:/assets/r.png"; width: 84 * gallery.u; height: 84 * gallery.u; background: HomeButton1Skin { state: modelData } }
-                                    SkinButton { look: modelData; text: "我的订单"; icon.source: "qrc:/assets/r.png"; width: 84 * gallery.u; height: 84 * gallery.u; background: HomeButton2Skin { state: modelData } }
-                                    SkinButton { look: modelData; text: "会员"; width: 64 * gallery.u; height: 40 * gallery.u; background: HomeButton3Skin { state: modelData } }
+                                    spacing: 6
+                                    SkinButton { look: modelData; text: "酒店预订"; icon.source: "qrc:/assets/r.png"; width: 84; height: 84; background: HomeButton1Skin { state: modelData } }
+                                    SkinButton { look: modelData; text: "我的订单"; icon.source: "qrc:/assets/r.png"; width: 84; height: 84; background: HomeButton2Skin { state: modelData } }
+                                    SkinButton { look: modelData; text: "会员"; width: 64; height: 40; background: HomeButton3Skin { state: modelData } }
                                 }
                             }
                         }
@@ -260,13 +259,13 @@ Rectangle {
                     Cell {
                         caption: modelData
                         Rectangle {
-                            width: 120 * gallery.u; height: 60 * gallery.u
+                            width: 120; height: 60
                             gradient: Gradient {
                                 GradientStop { position: 0; color: "#7FA7C9" }
                                 GradientStop { position: 1; color: "#4E6E52" }
                             }
-                            SkinButton { look: modelData; x: 6 * gallery.u; anchors.verticalCenter: parent.verticalCenter; background: LeftPhotoSkin { state: modelData } }
-                            SkinButton { look: modelData; anchors.right: parent.right; anchors.rightMargin: 6 * gallery.u; anchors.verticalCenter: parent.verticalCenter; background: RightPhotoSkin { state: modelData } }
+                            SkinButton { look: modelData; x: 6; anchors.verticalCenter: parent.verticalCenter; background: LeftPhotoSkin { state: modelData } }
+                            SkinButton { look: modelData; anchors.right: parent.right; anchors.rightMargin: 6; anchors.verticalCenter: parent.verticalCenter; background: RightPhotoSkin { state: modelData } }
                         }
                     }
                 }
@@ -283,34 +282,34 @@ Rectangle {
         // --- Tab bars -------------------------------------------------------
         Column {
             objectName: "familyTabs"
-            spacing: 10 * gallery.u
+            spacing: 10
             Section {
                 title: "HomeButtonBarSkin: five items, two items, one item, disabled"
-                Cell { caption: "five, third selected"; HomeButtonBarSkin { width: 400 * gallery.u; model: ["首页", "预订", "订单", "会员", "更多"]; currentIndex: 2 } }
-                Cell { caption: "two"; HomeButtonBarSkin { width: 200 * gallery.u; model: ["酒店查询", "分店列表"]; currentIndex: 0 } }
-                Cell { caption: "one"; HomeButtonBarSkin { width: 100 * gallery.u; model: ["首页"]; currentIndex: 0 } }
-                Cell { caption: "disabled"; HomeButtonBarSkin { enabled: false; width: 200 * gallery.u; model: ["酒店查询", "分店列表"]; currentIndex: 1 } }
+                Cell { caption: "five, third selected"; HomeButtonBarSkin { width: 400; model: ["首页", "预订", "订单", "会员", "更多"]; currentIndex: 2 } }
+                Cell { caption: "two"; HomeButtonBarSkin { width: 200; model: ["酒店查询", "分店列表"]; currentIndex: 0 } }
+                Cell { caption: "one"; HomeButtonBarSkin { width: 100; model: ["首页"]; currentIndex: 0 } }
+                Cell { caption: "disabled"; HomeButtonBarSkin { enabled: false; width: 200; model: ["酒店查询", "分店列表"]; currentIndex: 1 } }
             }
             Section {
                 title: "HomeButtonBarButtonSkin"
-                rowSpacing: 6 * gallery.u
+                rowSpacing: 6
                 Repeater {
                     model: gallery.toggleStates
-                    Cell { caption: modelData; SkinButton { look: modelData; text: "订单"; width: 76 * gallery.u; background: HomeButtonBarButtonSkin { state: modelData } } }
+                    Cell { caption: modelData; SkinButton { look: modelData; text: "订单"; width: 76; background: HomeButtonBarButtonSkin { state: modelData } } }
                 }
             }
             Section {
                 title: "HotelDetailButtonBarSkin: five items, one item, disabled"
-                Cell { caption: "five, first selected"; HotelDetailButtonBarSkin { width: 400 * gallery.u; model: ["房型", "介绍", "点评", "图片", "地图"]; currentIndex: 0 } }
-                Cell { caption: "one"; HotelDetailButtonBarSkin { width: 100 * gallery.u; model: ["房型"]; currentIndex: 0 } }
-                Cell { caption: "disabled"; HotelDetailButtonBarSkin { enabled: false; width: 240 * gallery.u; model: ["房型", "介绍", "点评"]; currentIndex: 1 } }
+                Cell { caption: "five, first selected"; HotelDetailButtonBarSkin { width: 400; model: ["房型", "介绍", "点评", "图片", "地图"]; currentIndex: 0 } }
+                Cell { caption: "one"; HotelDetailButtonBarSkin { width: 100; model: ["房型"]; currentIndex: 0 } }
+                Cell { caption: "disabled"; HotelDetailButtonBarSkin { enabled: false; width: 240; model: ["房型", "介绍", "点评"]; currentIndex: 1 } }
             }
             Section {
                 title: "HotelDetailButtonBarButtonSkin"
-                rowSpacing: 6 * gallery.u
+                rowSpacing: 6
                 Repeater {
                     model: gallery.toggleStates
-                    Cell { caption: modelData; SkinButton { look: modelData; text: "点评"; width: 76 * gallery.u; background: HotelDetailButtonBarButtonSkin { state: modelData } } }
+                    Cell { caption: modelData; SkinButton { look: modelData; text: "点评"; width: 76; background: HotelDetailButtonBarButtonSkin { state: modelData } } }
                 }
             }
         }
@@ -318,13 +317,13 @@ Rectangle {
         // --- Containers and lists -------------------------------------------
         Column {
             objectName: "familyContainers"
-            spacing: 10 * gallery.u
+            spacing: 10
             Section {
                 title: "BackgroundHomeViewSkin · SearchBox · EmptyListSkin"
                 Cell {
                     caption: "BackgroundHomeViewSkin (chain picture)"
                     Rectangle {
-                        width: 160 * gallery.u; height: 120 * gallery.u
+                        width: 160; height: 120
                         color: "#FF00FF" // a home_back_color the picture must hide
                         BackgroundHomeViewSkin {
                             anchors.fill: parent
@@ -341,25 +340,25 @@ Rectangle {
                 Cell {
                     caption: "SearchBox"
                     Rectangle {
-                        width: box.width; height: box.height; radius: 6 * gallery.u
+                        width: box.width; height: box.height; radius: 6
                         color: "#FFFFFF"; border.color: "#DADADA"
                         SearchBox {
                             id: box
-                            Text { text: "促销"; font.pixelSize: 14 * gallery.u; color: Core.SkinPalette.accent; font.bold: true }
-                            Text { text: "连住三晚 8 折"; font.pixelSize: 14 * gallery.u; color: "#333333" }
+                            Text { text: "促销"; font.pixelSize: 14; color: Core.SkinPalette.accent; font.bold: true }
+                            Text { text: "连住三晚 8 折"; font.pixelSize: 14; color: "#333333" }
                         }
                     }
                 }
                 Cell {
                     caption: "SearchBox disabled (alike)"
                     Rectangle {
-                        width: box2.width; height: box2.height; radius: 6 * gallery.u
+                        width: box2.width; height: box2.height; radius: 6
                         color: "#FFFFFF"; border.color: "#DADADA"
                         SearchBox {
                             id: box2
                             enabled: false
-                            Text { text: "促销"; font.pixelSize: 14 * gallery.u; color: Core.SkinPalette.accent; font.bold: true }
-                            Text { text: "连住三晚 8 折"; font.pixelSize: 14 * gallery.u; color: "#333333" }
+                            Text { text: "促销"; font.pixelSize: 14; color: Core.SkinPalette.accent; font.bold: true }
+                            Text { text: "连住三晚 8 折"; font.pixelSize: 14; color: "#333333" }
                         }
                     }
                 }
@@ -369,11 +368,11 @@ Rectangle {
                         caption: "EmptyListSkin " + modelData
                         EmptyListSkin {
                             enabled: modelData === "normal"
-                            width: 150 * gallery.u; height: 90 * gallery.u
+                            width: 150; height: 90
                             model: ["大床房", "双床房", "套房"]
                             delegate: PelvaroListItem {
                                 width: ListView.view ? ListView.view.width : 0
-                                Text { text: modelData; font.pixelSize: 13 * gallery.u; color: "#333333" }
+                                Text { text: modelData; font.pixelSize: 13; color: "#333333" }
                             }
                         }
                     }

@@ -1,32 +1,20 @@
 #pragma once
 
-#include "util/Singleton.h"
-
+#include <QObject>
 #include <QQmlEngine>
 
-// Layout units of the 160-dpi design density: dp(x) is x design units in
-// device-independent pixels of the primary screen.
-class Units : public Singleton<Units>
+// Layout units of the 160-dpi design. One design unit is one of Qt's
+// device-independent pixels: on Android Qt scales those by the screen's density
+// divided by 160, on iOS they are the system's points (163 dpi), so the platform
+// already does the scaling and dp(x) is x. Screens and skins may write plain
+// numbers; dp() only names the unit where that reads better.
+class Units : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(qreal density READ density NOTIFY densityChanged)
 
 public:
-    // Logical dots per inch divided by 160; 1 when there is no screen.
-    qreal density() const { return m_density; }
-    Q_INVOKABLE qreal dp(qreal x) const { return x * m_density; }
-
-signals:
-    void densityChanged();
-
-private:
-    friend class Singleton<Units>;
-    Units();
-    void follow(class QScreen *screen);
-    void setDensity(qreal d);
-
-    qreal m_density = 1;
-    QMetaObject::Connection m_dpiConnection;
+    explicit Units(QObject *parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE static qreal dp(qreal x) { return x; }
 };

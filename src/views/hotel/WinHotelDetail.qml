@@ -180,8 +180,35 @@ Core.WinHotelDetail {
         objectName: "actions"
         anchors.bottom: parent.bottom
         width: parent.width
-        model: screen.tabs.map(function(t) { return t.name })
+        height: 46
         currentIndex: screen.selectedIndex
         onCurrentIndexChanged: screen.selectedIndex = currentIndex
+        // The bar's own tabs draw their captions at the kit's size; these draw
+        // them at the screen's.
+        Repeater {
+            model: screen.tabs
+            TabButton {
+                id: tabButton
+                objectName: "tab_" + modelData.id
+                text: modelData.name
+                width: actions.width / Math.max(1, screen.tabs.length)
+                height: actions.height
+                readonly property QtObject skinHost: QtObject {
+                    readonly property bool enabled: tabButton.enabled
+                    readonly property bool down: tabButton.down
+                    readonly property bool hovered: tabButton.hovered
+                    readonly property bool checked: tabButton.checked
+                    readonly property string text: ""
+                }
+                contentItem: Text {
+                    text: tabButton.text
+                    font.pixelSize: 15
+                    color: "#333333"
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: HotelDetailButtonBarButtonSkin { host: tabButton.skinHost }
+            }
+        }
     }
 }
