@@ -12,21 +12,6 @@
 #include "model/Card.h"
 #include "util/SysUtil.h"
 
-namespace {
-const QString kTwin = QStringLiteral("高级双床房");
-const QString kAndroidNote = QStringLiteral(" 来自安卓App");
-
-QString day(int offset) { return QDate::currentDate().addDays(offset).toString(Qt::ISODate); }
-
-// Room type ids are the hotel id × 10 + the type's place in this list.
-int roomTypeId(const QString &hotelId, const QString &roomName)
-{
-    static const QStringList names = {QStringLiteral("高级大床房"), kTwin, QStringLiteral("豪华景观房"),
-                                      QStringLiteral("行政套房")};
-    return hotelId.toInt() * 10 + int(names.indexOf(roomName)) + 1;
-}
-} // namespace
-
 class TestRoadBooking : public QObject
 {
     Q_OBJECT
@@ -35,52 +20,11 @@ class TestRoadBooking : public QObject
     std::unique_ptr<StandInOrders> stored;
     ScreenHarness h;
 
-    // The one order a submission left in the stand-in's table, checked against
-    // what the guest typed and chose. `before` is the table's numbers before it.
-    void checkStored(const QStringList &before, const QString &number, const QString &hotelId,
-                     const QString &roomName, const Guest &g, const QString &rateCode, const QString &cardNo,
-                     double shownPrice)
-    {
-        QStringList added = stored->ids();
-        for (const QString &id : before)
-            added.removeOne(id);
-        QCOMPARE(added, QStringList{number});
-
-        const QVariantMap o = stored->order(number);
-        QCOMPARE(o.value("hotel_id").toString(), hotelId);
-        QCOMPARE(o.value("room_type_id").toInt(), roomTypeId(hotelId, roomName));
-        QCOMPARE(o.value("room_type_name").toString(), roomName);
-        QCOMPARE(o.value("room_quantity").toInt(), 1);
-        QCOMPARE(o.value("check_in_date").toString(), day(0));
-        QCOMPARE(o.value("check_out_date").toString(), day(1));
-        QCOMPARE(o.value("contacter").toString(), g.contacter);
-        QCOMPARE(o.value("mobile").toString(), g.mobile);
-        QCOMPARE(o.value("email").toString(), g.email);
-        // The platform note once, after what the guest wrote.
-        QCOMPARE(o.value("note").toString(), g.note + kAndroidNote);
-        QCOMPARE(o.value("note").toString().count(QStringLiteral("来自")), 1);
-        QCOMPARE(o.value("earliest_arrive").toInt(), g.earliest);
-        QCOMPARE(o.value("latest_arrive").toInt(), g.latest);
-        QCOMPARE(o.value("rate_code").toString(), rateCode);
-        QCOMPARE(o.value("card_no").toString(), cardNo);
-        QCOMPARE(o.value("biz_source_id").toInt(), 12);
-        QCOMPARE(o.value("is_crs").toInt(), 0);
-        QCOMPARE(o.value("order_status").toInt(), 0);
-        // One room, one night: the stand-in's own price is the one the guest saw.
-        QCOMPARE(o.value("total_order_money").toDouble(), shownPrice);
-    }
-
-    static double money(QString text)
-    {
-        text.remove(QStringLiteral("￥"));
-        bool ok = false;
-        const double v = text.toDouble(&ok);
-        return ok ? v : -1;
-    }
-
 private slots:
     void initTestCase()
     {
+        for (const char *folder : {"road", "road-guest"})
+            QDir(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots/") + QLatin1String(folder)).removeRecursively();
         QVERIFY2(server.start(), qPrintable(server.errorString()));
         rec = std::make_unique<GatewayRecorder>(server.url());
         stored = std::make_unique<StandInOrders>(server.dataDir());
@@ -120,10 +64,10 @@ private slots:
         QVERIFY(h.tap(firstHotel));
         QVERIFY(h.waitForScreen("WinHotelDetail"));
         QTRY_VERIFY(h.item("roomList")->property("count").toInt() > 0);
-        QTRY_VERIFY(money(h.text("price")) > 0);
+        QTRY_VERIFY(roadMoney(h.text("price")) > 0);
         const QString hotelId = ModelLocator::i()->currentHotelId();
         QCOMPARE(Road::hotelName(qPrintable(hotelId)), hotelName);
-        const double publicPrice = money(h.text("price"));
+        const double publicPrice = roadMoney(h.text("price"));
         const QString roomName = h.text("rname");
         r.shot("hotel_detail");
 
@@ -143,9 +87,9 @@ private slots:
         const Card *member = ModelLocator::i()->user();
         QCOMPARE(member->rate_code(), QStringLiteral("MEM"));
         QTRY_VERIFY(h.item("roomList")->property("count").toInt() > 0);
-        QTRY_VERIFY(money(h.text("price")) > 0 && money(h.text("price")) < publicPrice);
+        QTRY_VERIFY(roadMoney(h.text("price")) > 0 && roadMoney(h.text("price")) < publicPrice);
         QCOMPARE(h.text("rname"), roomName);
-        const double memberPrice = money(h.text("price"));
+        const double memberPrice = roadMoney(h.text("price"));
         QCOMPARE(rec->last("search_hotel_rates").value("condition.rate_codes"), QStringLiteral("MEM"));
         QCOMPARE(rec->last("search_hotel_rates").value("condition.hotel_id"), hotelId);
         r.shot("hotel_detail_member");
@@ -181,7 +125,7 @@ private slots:
         r.shot("order_success");
         QCOMPARE(rec->count("create_order"), 1);
         QCOMPARE(rec->count("create_crs_order"), 0);
-        checkStored(before, orderNo, hotelId, roomName, g, QStringLiteral("MEM"), member->card_no(), memberPrice);
+        checkStoredOrder(*stored, before, orderNo, {hotelId, roomName, QStringLiteral("MEM"), member->card_no(), memberPrice, false}, g);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(stored->order(orderNo).value("card_type_id").toString(), member->card_type_id());
@@ -234,7 +178,7 @@ private slots:
         QCOMPARE(ModelLocator::i()->currentHotelId(), hotelId);
         QVERIFY(!rec->last("search_hotel_rates").has(QStringLiteral("condition.rate_codes"))
                 || rec->last("search_hotel_rates").value("condition.rate_codes") == QStringLiteral("WEB"));
-        const double price = money(r.roomText(kTwin, "price"));
+        const double price = roadMoney(r.roomText(kTwin, "price"));
         QVERIFY(price > 0);
         r.shot("hotel_detail");
 
@@ -270,7 +214,7 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(rec->count("create_order"), 1);
         QVERIFY(!rec->last("create_order").has(QStringLiteral("order.card_no")));
-        checkStored(before, orderNo, hotelId, kTwin, g, QStringLiteral("WEB"), QString(), price);
+        checkStoredOrder(*stored, before, orderNo, {hotelId, kTwin, QStringLiteral("WEB"), QString(), price, false}, g);
         if (QTest::currentTestFailed())
             return;
 

@@ -87,6 +87,73 @@ struct Guest
     int latest = 1800;
 };
 
+inline const QString kTwin = QStringLiteral("高级双床房");
+inline const QString kAndroidNote = QStringLiteral(" 来自安卓App");
+
+inline QString day(int offset) { return QDate::currentDate().addDays(offset).toString(Qt::ISODate); }
+
+// A price label ("￥633") as a number; -1 when it holds none.
+inline double roadMoney(QString text)
+{
+    text.remove(QStringLiteral("￥"));
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok ? v : -1;
+}
+
+// Room type ids are the hotel id × 10 + the type's place in this list.
+inline int roomTypeId(const QString &hotelId, const QString &roomName)
+{
+    static const QStringList names = {QStringLiteral("高级大床房"), kTwin, QStringLiteral("豪华景观房"),
+                                      QStringLiteral("行政套房")};
+    return hotelId.toInt() * 10 + int(names.indexOf(roomName)) + 1;
+}
+
+// What the stored order must hold besides what the guest typed.
+struct Booked
+{
+    QString hotelId;
+    QString roomName;
+    QString rateCode;
+    QString cardNo; // "" for a guest
+    double shownPrice = 0; // one room, one night: the price the room row showed
+    bool crs = false;
+};
+
+// The one order a submission left in the stand-in's table (`before`: its numbers
+// before the submission), checked against what the guest typed and chose, for the
+// default stay of the condition: one room from today to tomorrow.
+inline void checkStoredOrder(const StandInOrders &stored, const QStringList &before, const QString &number,
+                             const Booked &b, const Guest &g)
+{
+    QStringList added = stored.ids();
+    for (const QString &id : before)
+        added.removeOne(id);
+    QCOMPARE(added, QStringList{number});
+
+    const QVariantMap o = stored.order(number);
+    QCOMPARE(o.value("hotel_id").toString(), b.hotelId);
+    QCOMPARE(o.value("room_type_id").toInt(), roomTypeId(b.hotelId, b.roomName));
+    QCOMPARE(o.value("room_type_name").toString(), b.roomName);
+    QCOMPARE(o.value("room_quantity").toInt(), 1);
+    QCOMPARE(o.value("check_in_date").toString(), day(0));
+    QCOMPARE(o.value("check_out_date").toString(), day(1));
+    QCOMPARE(o.value("contacter").toString(), g.contacter);
+    QCOMPARE(o.value("mobile").toString(), g.mobile);
+    QCOMPARE(o.value("email").toString(), g.email);
+    // The platform note once, after what the guest wrote.
+    QCOMPARE(o.value("note").toString(), g.note + kAndroidNote);
+    QCOMPARE(o.value("note").toString().count(QStringLiteral("来自")), 1);
+    QCOMPARE(o.value("earliest_arrive").toInt(), g.earliest);
+    QCOMPARE(o.value("latest_arrive").toInt(), g.latest);
+    QCOMPARE(o.value("rate_code").toString(), b.rateCode);
+    QCOMPARE(o.value("card_no").toString(), b.cardNo);
+    QCOMPARE(o.value("biz_source_id").toInt(), 12);
+    QCOMPARE(o.value("is_crs").toInt(), b.crs ? 1 : 0);
+    QCOMPARE(o.value("order_status").toInt(), 0);
+    QCOMPARE(o.value("total_order_money").toDouble(), b.shownPrice);
+}
+
 class Road
 {
 public:
