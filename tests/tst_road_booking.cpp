@@ -116,6 +116,8 @@ private slots:
         QCOMPARE(h.text("latestBtn"), QStringLiteral("17:00"));
         r.shot("order_form");
 
+        QCOMPARE(roadMoney(h.text("totalMoney")), memberPrice);
+
         const QStringList before = stored->ids();
         QVERIFY(h.press("confirmBtn"));
         QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
@@ -125,7 +127,7 @@ private slots:
         r.shot("order_success");
         QCOMPARE(rec->count("create_order"), 1);
         QCOMPARE(rec->count("create_crs_order"), 0);
-        checkStoredOrder(*stored, before, orderNo, {hotelId, roomName, QStringLiteral("MEM"), member->card_no(), memberPrice, false}, g);
+        checkStoredOrder(*stored, before, orderNo, {hotelId, roomName, QStringLiteral("MEM"), member->card_no(), memberPrice}, g);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(stored->order(orderNo).value("card_type_id").toString(), member->card_type_id());
@@ -164,15 +166,21 @@ private slots:
         QCOMPARE(stored->ids().size(), before.size() + 1);
     }
 
-    // A guest without a card on a hotel that takes such bookings.
+    // A guest without a card on a hotel that takes such bookings, two rooms for
+    // two nights chosen on the home.
     void guestRoad()
     {
         Road r(h, QStringLiteral("road-guest"));
         const QString hotelId = QStringLiteral("1201");
         const QString hotelName = Road::hotelName("1201");
         QVERIFY(!hotelName.isEmpty());
+        QVERIFY(h.press("roomsPlus"));
+        QTRY_COMPARE(h.text("roomsLabel"), QStringLiteral("2"));
+        QVERIFY(r.pickCheckOut(2));
         r.shot("home");
         QVERIFY(r.search());
+        QCOMPARE(rec->last("search_hotel_rates").value("condition.check_out_date"), day(2));
+        QCOMPARE(rec->last("search_hotel_rates").value("condition.room_quantity"), QStringLiteral("2"));
         r.shot("results");
         QVERIFY(r.openHotel(hotelName));
         QCOMPARE(ModelLocator::i()->currentHotelId(), hotelId);
@@ -191,14 +199,32 @@ private slots:
         QVERIFY(h.waitForScreen("WinCreateOrder"));
         QCOMPARE(ModelLocator::i()->user(), nullptr);
         QCOMPARE(h.text("roomTypeName"), kTwin);
+        QCOMPARE(h.text("stay"), day(0) + QStringLiteral(" 至 ") + day(2));
         QCOMPARE(h.text("contacter"), QString());
         QCOMPARE(h.text("mobile"), QString());
+        // Two rooms, two nights: at least four times the cheapest night.
+        const double total = roadMoney(h.text("totalMoney"));
+        QVERIFY2(total >= 4 * price - 4 && total < 8 * price, qPrintable(h.text("totalMoney")));
         r.shot("order_form_empty");
 
         const Guest g{QStringLiteral("周明远"), QStringLiteral("13700001111"), QStringLiteral("mingyuan@example.com"),
                       QStringLiteral("需要婴儿床"), 900, 1300};
         QVERIFY(r.fill(g));
         QCOMPARE(h.text("contacter"), g.contacter);
+        QCOMPARE(h.text("note"), g.note);
+        QCOMPARE(h.text("earliestBtn"), QStringLiteral("9:00"));
+        QCOMPARE(h.text("latestBtn"), QStringLiteral("13:00"));
+
+        // The login screen stays beneath the form: back to it and on again, and
+        // what the guest typed is still there.
+        QVERIFY(h.tap("backBtn"));
+        QVERIFY(h.waitForScreen("WinUserLogin"));
+        QVERIFY(h.item("bookingBtn") && h.item("bookingBtn")->isVisible());
+        QVERIFY(h.press("bookingBtn"));
+        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        QCOMPARE(h.text("contacter"), g.contacter);
+        QCOMPARE(h.text("mobile"), g.mobile);
+        QCOMPARE(h.text("email"), g.email);
         QCOMPARE(h.text("note"), g.note);
         QCOMPARE(h.text("earliestBtn"), QStringLiteral("9:00"));
         QCOMPARE(h.text("latestBtn"), QStringLiteral("13:00"));
@@ -214,7 +240,10 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(rec->count("create_order"), 1);
         QVERIFY(!rec->last("create_order").has(QStringLiteral("order.card_no")));
-        checkStoredOrder(*stored, before, orderNo, {hotelId, kTwin, QStringLiteral("WEB"), QString(), price, false}, g);
+        Booked b{hotelId, kTwin, QStringLiteral("WEB"), QString(), total};
+        b.rooms = 2;
+        b.nights = 2;
+        checkStoredOrder(*stored, before, orderNo, b, g);
         if (QTest::currentTestFailed())
             return;
 
@@ -234,6 +263,46 @@ private slots:
         QVERIFY(h.pressAlertOk());
         QVERIFY(h.waitForScreen("WinOrderSearch"));
         r.shot("after_cancel");
+    }
+
+    // The server refuses the first submission: nothing is stored, the form keeps
+    // what was typed, and the second press stores one order with the platform
+    // note still once.
+    void guestSubmitsAgainAfterAFailure()
+    {
+        Road r(h, QStringLiteral("road-guest"));
+        r.step = 40;
+        QVERIFY(r.search());
+        QVERIFY(r.openHotel(Road::hotelName("1201")));
+        const double price = roadMoney(r.roomText(kTwin, "price"));
+        QVERIFY(r.book(kTwin));
+        QVERIFY(h.waitForScreen("WinUserLogin"));
+        QVERIFY(h.press("bookingBtn"));
+        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        const Guest g{QStringLiteral("王一"), QString(), QStringLiteral("wang.yi@example.com"), QString(), 1200, 1800};
+        QVERIFY(h.type("contacter", g.contacter));
+        QVERIFY(h.type("email", g.email));
+
+        const QStringList before = stored->ids();
+        QVERIFY(server.setFault(QStringLiteral("create_order"), QStringLiteral("server_failure")));
+        QVERIFY(h.press("confirmBtn"));
+        QVERIFY(h.waitForAlert());
+        QCOMPARE(h.alertText(), QStringLiteral("订单提交失败，请重试\n原因：服务器繁忙，请稍后再试"));
+        r.shot("order_failed");
+        QVERIFY(h.pressAlertOk());
+        QCOMPARE(stored->ids(), before);
+        QVERIFY(h.item("confirmBtn")->isEnabled());
+        QCOMPARE(h.text("contacter"), g.contacter);
+        QCOMPARE(h.text("email"), g.email);
+
+        QVERIFY(server.clearFault(QStringLiteral("create_order")));
+        QVERIFY(h.press("confirmBtn"));
+        QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
+        r.shot("order_success_second_try");
+        QCOMPARE(rec->count("create_order"), 2);
+        QCOMPARE(rec->requests("create_order").first().value("order.note"), kAndroidNote);
+        QCOMPARE(rec->requests("create_order").last().value("order.note"), kAndroidNote);
+        checkStoredOrder(*stored, before, r.successNumber(), {QStringLiteral("1201"), kTwin, QStringLiteral("WEB"), QString(), price}, g);
     }
 
     // Hotels that take members only: the login screen offers no way around it.

@@ -69,6 +69,7 @@ private slots:
         QCOMPARE(h.text("contacter"), g.contacter);
         QCOMPARE(h.text("earliestBtn"), QStringLiteral("10:00"));
         QCOMPARE(h.text("latestBtn"), QStringLiteral("16:00"));
+        QCOMPARE(roadMoney(h.text("totalMoney")), price);
         r.shot("order_form");
 
         const QStringList before = stored->ids();

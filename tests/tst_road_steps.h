@@ -9,6 +9,8 @@
 #include "GatewayRecorder.h"
 #include "ModelLocator.h"
 #include "model/Hotel.h"
+#include "model/SearchCondition.h"
+#include "views/booking/DateRenderer.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -116,13 +118,14 @@ struct Booked
     QString roomName;
     QString rateCode;
     QString cardNo; // "" for a guest
-    double shownPrice = 0; // one room, one night: the price the room row showed
+    double total = 0; // the total the order form showed
     bool crs = false;
+    int rooms = 1;
+    int nights = 1; // from today
 };
 
 // The one order a submission left in the stand-in's table (`before`: its numbers
-// before the submission), checked against what the guest typed and chose, for the
-// default stay of the condition: one room from today to tomorrow.
+// before the submission), checked against what the guest typed and chose.
 inline void checkStoredOrder(const StandInOrders &stored, const QStringList &before, const QString &number,
                              const Booked &b, const Guest &g)
 {
@@ -135,14 +138,15 @@ inline void checkStoredOrder(const StandInOrders &stored, const QStringList &bef
     QCOMPARE(o.value("hotel_id").toString(), b.hotelId);
     QCOMPARE(o.value("room_type_id").toInt(), roomTypeId(b.hotelId, b.roomName));
     QCOMPARE(o.value("room_type_name").toString(), b.roomName);
-    QCOMPARE(o.value("room_quantity").toInt(), 1);
+    QCOMPARE(o.value("room_quantity").toInt(), b.rooms);
     QCOMPARE(o.value("check_in_date").toString(), day(0));
-    QCOMPARE(o.value("check_out_date").toString(), day(1));
+    QCOMPARE(o.value("check_out_date").toString(), day(b.nights));
     QCOMPARE(o.value("contacter").toString(), g.contacter);
     QCOMPARE(o.value("mobile").toString(), g.mobile);
     QCOMPARE(o.value("email").toString(), g.email);
-    // The platform note once, after what the guest wrote.
-    QCOMPARE(o.value("note").toString(), g.note + kAndroidNote);
+    // The platform note once, after what the guest wrote (the stand-in trims
+    // what it stores).
+    QCOMPARE(o.value("note").toString(), (g.note + kAndroidNote).trimmed());
     QCOMPARE(o.value("note").toString().count(QStringLiteral("来自")), 1);
     QCOMPARE(o.value("earliest_arrive").toInt(), g.earliest);
     QCOMPARE(o.value("latest_arrive").toInt(), g.latest);
@@ -151,7 +155,8 @@ inline void checkStoredOrder(const StandInOrders &stored, const QStringList &bef
     QCOMPARE(o.value("biz_source_id").toInt(), 12);
     QCOMPARE(o.value("is_crs").toInt(), b.crs ? 1 : 0);
     QCOMPARE(o.value("order_status").toInt(), 0);
-    QCOMPARE(o.value("total_order_money").toDouble(), b.shownPrice);
+    // The stand-in prices the stay itself: the guest was shown that price.
+    QCOMPARE(o.value("total_order_money").toDouble(), b.total);
 }
 
 class Road
@@ -198,11 +203,15 @@ public:
         return hotel ? hotel->name() : QString();
     }
 
-    // From wherever the app stands back to the home screen, nobody signed in and
-    // no order in progress (a fresh start of the road).
+    // From wherever the app stands back to the home screen, nobody signed in, no
+    // order in progress, one room from today to tomorrow (a fresh start of the road).
     bool home()
     {
         h.closeDialogs();
+        SearchCondition *c = ModelLocator::i()->condition();
+        c->set_check_in_date(QDateTime(QDate::currentDate(), QTime(0, 0)));
+        c->set_check_out_date(QDateTime(QDate::currentDate().addDays(1), QTime(0, 0)));
+        c->set_room_quantity(1);
         ViewControl::i()->toHome();
         ModelLocator::i()->setUser(nullptr);
         ModelLocator::i()->setOrder(nullptr);
@@ -227,6 +236,35 @@ public:
         if (!h.tap(row) || !h.waitForScreen("GroupHome3View"))
             return false;
         return h.text("citiesValue") == city;
+    }
+
+    // The home's check-out day, through the stay-date picker.
+    bool pickCheckOut(int daysFromToday)
+    {
+        if (!h.press("end") || !h.waitForScreen("WinChooseDate"))
+            return false;
+        shot("choose_date");
+        const QDate want = QDate::currentDate().addDays(daysFromToday);
+        DateRenderer *cell = nullptr;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *it) {
+            if (auto *c = qobject_cast<DateRenderer *>(it); c && !c->empty() && c->date().date() == want)
+                cell = c;
+            for (QQuickItem *child : it->childItems())
+                walk(child);
+        };
+        walk(h.currentScreen());
+        QQuickItem *dates = h.item("dates");
+        if (!cell || !dates)
+            return false;
+        // Next month's box may lie below the fold.
+        const qreal y = cell->mapToItem(dates, QPointF(0, 0)).y();
+        if (y < 0 || y + cell->height() > dates->height())
+            dates->setProperty("contentY", dates->property("contentY").toReal() + y - 10);
+        h.settle();
+        const QPoint p = h.centre(cell);
+        QTest::mousePress(h.win, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(h.win, Qt::LeftButton, {}, p);
+        return h.waitForScreen("GroupHome3View");
     }
 
     bool search()
