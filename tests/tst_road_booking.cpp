@@ -338,6 +338,49 @@ private slots:
         QCOMPARE(ModelLocator::i()->order(), nullptr);
         QCOMPARE(rec->count("create_order"), 0);
     }
+
+    // The way onto a members-only hotel: log in on the way, book at the card's rate.
+    void goldMemberBooksMembersOnlyHotel()
+    {
+        Road r(h, QStringLiteral("road-guest"));
+        r.step = 50;
+        SysUtil::deleteCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD));
+        QVERIFY(r.chooseCity(QStringLiteral("苏州市")));
+        QVERIFY(r.search());
+        QVERIFY(r.openHotel(Road::hotelName("1209")));
+        const double publicPrice = roadMoney(r.roomText(kTwin, "price"));
+        QVERIFY(r.book(kTwin));
+        QVERIFY(h.waitForScreen("WinUserLogin"));
+        QVERIFY(h.type("cardNo", QStringLiteral("8800002")));
+        QVERIFY(h.type("password", QStringLiteral("gold2027")));
+        QVERIFY(h.press("loginBtn"));
+        QTRY_VERIFY(ModelLocator::i()->user());
+        QVERIFY(h.waitForScreen("WinHotelDetail"));
+        QCOMPARE(ModelLocator::i()->currentHotelId(), QStringLiteral("1209"));
+        QTRY_VERIFY(roadMoney(r.roomText(kTwin, "price")) > 0
+                    && roadMoney(r.roomText(kTwin, "price")) < publicPrice);
+        QCOMPARE(rec->last("search_hotel_rates").value("condition.rate_codes"), QStringLiteral("GOLD"));
+        const double goldPrice = roadMoney(r.roomText(kTwin, "price"));
+        r.shot("members_only_gold_detail");
+
+        QVERIFY(r.book(kTwin));
+        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        const Card *member = ModelLocator::i()->user();
+        QCOMPARE(h.text("contacter"), member->user_name());
+        QCOMPARE(roadMoney(h.text("totalMoney")), goldPrice);
+        Guest g{member->user_name(), member->mobile(), member->email(), QString(), 1200, 1800};
+        if (g.mobile.isEmpty() && g.email.isEmpty()) {
+            g.mobile = QStringLiteral("13500003333");
+            QVERIFY(h.type("mobile", g.mobile));
+        }
+        r.shot("members_only_gold_form");
+        const QStringList before = stored->ids();
+        QVERIFY(h.press("confirmBtn"));
+        QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
+        r.shot("members_only_gold_success");
+        checkStoredOrder(*stored, before, r.successNumber(),
+                         {QStringLiteral("1209"), kTwin, QStringLiteral("GOLD"), QStringLiteral("8800002"), goldPrice}, g);
+    }
 };
 
 QTEST_MAIN(TestRoadBooking)

@@ -9,6 +9,9 @@
 // are not rebuilt under live screens.
 #include "tst_road_steps.h"
 
+#include "model/Card.h"
+#include "service/UserManager.h"
+
 class TestRoadCrs : public QObject
 {
     Q_OBJECT
@@ -108,6 +111,46 @@ private slots:
         QVERIFY(h.pressAlertOk());
         QVERIFY(h.waitForScreen("WinOrderSearch"));
         r.shot("after_cancel");
+    }
+
+    // A member signed in (as the start-up's saved login does) books in CRS mode
+    // too: straight to the form, at the card's rate, through the CRS method.
+    void crsMemberRoad()
+    {
+        Road r(h, QStringLiteral("road-crs"));
+        r.step = 20;
+        QVERIFY(r.home());
+        bool answered = false;
+        UserManager::signIn(QStringLiteral("8800001"), QStringLiteral("lanting123"),
+                            [&](const QVariant &) { answered = true; });
+        QTRY_VERIFY(answered);
+        const Card *member = ModelLocator::i()->user();
+        QVERIFY(member);
+        rec->clear();
+
+        QVERIFY(r.search());
+        QVERIFY(r.openHotel(Road::hotelName("1203")));
+        QCOMPARE(rec->last("search_hotel_rates").value("condition.rate_codes"), QStringLiteral("MEM"));
+        QCOMPARE(r.tabCaptions(), (QStringList{"房型", "简介", "图片", "地图"}));
+        const double price = roadMoney(r.roomText(kTwin, "price"));
+        r.shot("member_hotel_detail");
+        QVERIFY(r.book(kTwin));
+        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        QCOMPARE(h.text("contacter"), member->user_name());
+        QCOMPARE(roadMoney(h.text("totalMoney")), price);
+        Guest g{member->user_name(), member->mobile(), member->email(), QStringLiteral("无烟房"), 1200, 1800};
+        QVERIFY(h.type("note", g.note));
+        r.shot("member_order_form");
+
+        const QStringList before = stored->ids();
+        QVERIFY(h.press("confirmBtn"));
+        QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
+        r.shot("member_order_success");
+        QCOMPARE(rec->count("create_crs_order"), 1);
+        QCOMPARE(rec->count("create_order"), 0);
+        QCOMPARE(rec->last("create_crs_order").value("order.card_no"), member->card_no());
+        checkStoredOrder(*stored, before, r.successNumber(),
+                         {QStringLiteral("1203"), kTwin, QStringLiteral("MEM"), member->card_no(), price, true}, g);
     }
 };
 
