@@ -553,6 +553,24 @@ private slots:
         QVERIFY(ui.text("end").contains(DateUtil::formatDate(DateUtil::addDate(today(), 3))));
     }
 
+    // A result outside the group's list has no hotel to show: a message, and
+    // the list stays.
+    void resultOutsideTheGroupStaysOnTheList()
+    {
+        useFake();
+        fake.reply(QStringLiteral("search_hotel_rates"),
+                   R"({"room_avail_records":[{"hotel_id":"9999","hotel_name":"别家酒店"}]})");
+        QVERIFY(ui.open(BOOKING));
+        QVERIFY(ui.press(QStringLiteral("searchBtn")));
+        QVERIFY(ui.waitForScreen(RESULTS));
+        QTRY_VERIFY(!resultRows().isEmpty());
+        const int depth = ViewControl::i()->depth();
+        ui.press(resultRows().first());
+        QTRY_COMPARE(ui.alertText(), QString::fromUtf8(WinHotelSearchResult::NO_DETAIL));
+        QCOMPARE(ViewControl::i()->depth(), depth);
+        ui.closeDialogs();
+    }
+
     // --- The map page --------------------------------------------------------
 
     void mapCarriesEveryHotelAndIsDisposed()
