@@ -647,8 +647,14 @@ private slots:
         QVERIFY(ui.open(SUB_HOTELS));
         QQuickItem *list = ui.item(QStringLiteral("list"));
         QCOMPARE(list->property("count").toInt(), 12);
-        QTRY_VERIFY_WITH_TIMEOUT(gw->count(QString()) >= 5, 10000);
-        QTest::qWait(800);
+        // Logos through the download cache (from the server or the saved files).
+        auto logosShown = [this] {
+            const auto logos = ui.items(QStringLiteral("logo"));
+            return logos.size() >= 5 && std::all_of(logos.cbegin(), logos.cend(), [](QQuickItem *l) {
+                       return l->property("status").toInt() == 1; // Image.Ready
+                   });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(logosShown(), 10000);
         ui.shoot(QStringLiteral("WinSubHotelList"));
         Hotel *third = ModelLocator::i()->hotelList()->at<Hotel>(2);
         QQuickItem *row = nullptr;
