@@ -1,60 +1,61 @@
-// The main road, end to end against the stand-in server: the shipped home's inline
-// search, the result list, the hotel detail, book, log in as a demo member, the
-// detail again at the member's rate, book, the order form, success; then the
-// lookup with the new number and the mobile, the detail and its cancellation.
-// Every step leaves a numbered picture under build/screenshots/road/.
-#include "tst_ui_order_harness.h"
+// The booking road end to end against the stand-in server, on the shipped g3 home.
+// A member: the home's inline search, the result list, the hotel detail, book, log
+// in, the detail again at the member's rate, book, the order form, success, the
+// lookup with the new number, the detail and its cancellation. A guest on a hotel
+// that takes bookings without login: the same road through the login screen's
+// book-without-login control. A hotel that takes members only shows no such
+// control. After each submission the stand-in's own order table must hold exactly
+// one new order with what the guest typed. Every step leaves a numbered picture
+// under build/screenshots/road/ and build/screenshots/road-guest/.
+#include "tst_road_steps.h"
 
-#include "GatewayProcess.h"
 #include "model/Card.h"
 #include "util/SysUtil.h"
-
-#include <QRegularExpression>
 
 class TestRoadBooking : public QObject
 {
     Q_OBJECT
     GatewayProcess server;
+    std::unique_ptr<GatewayRecorder> rec;
+    std::unique_ptr<StandInOrders> stored;
     ScreenHarness h;
-    int step = 0;
-
-    void shot(const char *what) { h.shoot(QStringLiteral("road/%1_%2").arg(++step, 2, 10, QLatin1Char('0')).arg(QLatin1String(what))); }
-
-    // The price label of the first room row, as a number.
-    double firstRoomPrice()
-    {
-        QQuickItem *price = h.item("price");
-        if (!price)
-            return -1;
-        QString t = price->property("text").toString();
-        t.remove(QStringLiteral("￥"));
-        return t.toDouble();
-    }
 
 private slots:
     void initTestCase()
     {
+        for (const char *folder : {"road", "road-guest"})
+            QDir(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots/") + QLatin1String(folder)).removeRecursively();
         QVERIFY2(server.start(), qPrintable(server.errorString()));
-        QVERIFY(h.start(server.url()));
+        rec = std::make_unique<GatewayRecorder>(server.url());
+        stored = std::make_unique<StandInOrders>(server.dataDir());
+        QVERIFY(h.start(rec->host()));
         QVERIFY(h.waitForScreen("GroupHome3View"));
         QTRY_VERIFY(!h.item("splash")->isVisible());
+        QVERIFY(!stored->ids().isEmpty()); // the seeded orders are readable
     }
     void cleanupTestCase()
     {
         h.stop();
         server.stop();
     }
-
-    void bookCancelRoad()
+    void init()
     {
+        AppConfig::i()->set_isIOS(false);
+        Road r(h, QString());
+        QVERIFY(r.home());
+        QVERIFY(r.chooseCity(QStringLiteral("上海市")));
+        rec->clear();
+    }
+
+    void memberRoad()
+    {
+        Road r(h, QStringLiteral("road"));
         SysUtil::deleteCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD));
-        shot("home");
+        r.shot("home");
 
         // The home's own search lists the configured city's hotels.
-        QVERIFY(h.press("searchBtn"));
-        QVERIFY(h.waitForScreen("WinHotelSearchResult"));
-        QTRY_VERIFY(h.item("hotels")->property("count").toInt() > 0);
-        shot("results");
+        QVERIFY(r.search());
+        r.shot("results");
 
         // The first hotel (it takes bookings without login too).
         QQuickItem *firstHotel = h.item("hotelName");
@@ -63,10 +64,12 @@ private slots:
         QVERIFY(h.tap(firstHotel));
         QVERIFY(h.waitForScreen("WinHotelDetail"));
         QTRY_VERIFY(h.item("roomList")->property("count").toInt() > 0);
-        QTRY_VERIFY(firstRoomPrice() > 0);
-        const double publicPrice = firstRoomPrice();
+        QTRY_VERIFY(roadMoney(h.text("price")) > 0);
+        const QString hotelId = ModelLocator::i()->currentHotelId();
+        QCOMPARE(Road::hotelName(qPrintable(hotelId)), hotelName);
+        const double publicPrice = roadMoney(h.text("price"));
         const QString roomName = h.text("rname");
-        shot("hotel_detail");
+        r.shot("hotel_detail");
 
         // Book: nobody is signed in, so the login comes first.
         QVERIFY(h.press("book"));
@@ -75,74 +78,308 @@ private slots:
         QVERIFY(h.item("bookingBtn")->isVisible());
         QVERIFY(h.type("cardNo", QStringLiteral("8800001")));
         QVERIFY(h.type("password", QStringLiteral("lanting123")));
-        shot("login");
+        r.shot("login");
         QVERIFY(h.press("loginBtn"));
 
         // Back on the hotel's detail, now at the member's rate.
         QTRY_VERIFY(ModelLocator::i()->user());
         QVERIFY(h.waitForScreen("WinHotelDetail"));
-        QCOMPARE(ModelLocator::i()->user()->rate_code(), QStringLiteral("MEM"));
+        const Card *member = ModelLocator::i()->user();
+        QCOMPARE(member->rate_code(), QStringLiteral("MEM"));
         QTRY_VERIFY(h.item("roomList")->property("count").toInt() > 0);
-        QTRY_VERIFY(firstRoomPrice() > 0 && firstRoomPrice() < publicPrice);
+        QTRY_VERIFY(roadMoney(h.text("price")) > 0 && roadMoney(h.text("price")) < publicPrice);
         QCOMPARE(h.text("rname"), roomName);
-        shot("hotel_detail_member");
+        const double memberPrice = roadMoney(h.text("price"));
+        QCOMPARE(rec->last("search_hotel_rates").value("condition.rate_codes"), QStringLiteral("MEM"));
+        QCOMPARE(rec->last("search_hotel_rates").value("condition.hotel_id"), hotelId);
+        r.shot("hotel_detail_member");
 
         QVERIFY(h.press("book"));
         QVERIFY(h.waitForScreen("WinCreateOrder"));
         QCOMPARE(h.text("roomTypeName"), roomName);
-        // The member's name and contact data are filled in.
-        QVERIFY(!h.text("contacter").isEmpty());
-        QString mobile = h.text("mobile");
-        if (mobile.isEmpty()) {
-            mobile = QStringLiteral("13800138000");
-            QVERIFY(h.type("mobile", mobile));
-        }
-        QVERIFY(h.type("note", QStringLiteral("高层安静房间")));
-        shot("order_form");
-        QVERIFY(h.press("confirmBtn"));
-        QTRY_VERIFY_WITH_TIMEOUT(h.item("orderInfo")->isVisible(), 10000);
-        const QRegularExpressionMatch m =
-            QRegularExpression(QStringLiteral("订单号是 (\\S+) ，")).match(h.text("orderInfo"));
-        QVERIFY2(m.hasMatch(), qPrintable(h.text("orderInfo")));
-        const QString orderNo = m.captured(1);
-        QCOMPARE(ModelLocator::i()->order(), nullptr);
-        shot("order_success");
+        QCOMPARE(h.text("stay"), day(0) + QStringLiteral(" 至 ") + day(1));
+        // The member's name and contact data are filled in from the card.
+        QCOMPARE(h.text("contacter"), member->user_name());
+        QCOMPARE(h.text("mobile"), member->mobile());
+        QCOMPARE(h.text("email"), member->email());
+        r.shot("order_form_prefilled");
 
-        // Home, then the order lookup with the new number and the mobile.
-        QVERIFY(h.tap("home"));
-        QVERIFY(h.waitForScreen("GroupHome3View"));
-        QVERIFY(h.tap("actions_2"));
-        QVERIFY(h.waitForScreen("WinOrderSearch"));
-        QVERIFY(h.type("roomOrderId", orderNo));
-        QVERIFY(h.type("mobileOrEmail", mobile));
-        shot("order_lookup");
-        QVERIFY(h.press("searchBtn"));
-        QVERIFY(h.waitForScreen("WinOrderDetail"));
-        QTRY_COMPARE(h.text("roomOrderId"), orderNo);
+        // The member books for somebody else, with other contact data.
+        const Guest g{QStringLiteral("林晓澜"), QStringLiteral("13912345678"), QStringLiteral("xiaolan.lin@example.com"),
+                      QStringLiteral("高层安静房间"), 1400, 1700};
+        QVERIFY(r.fill(g));
+        QCOMPARE(h.text("contacter"), g.contacter);
+        QCOMPARE(h.text("mobile"), g.mobile);
+        QCOMPARE(h.text("email"), g.email);
+        QCOMPARE(h.text("note"), g.note);
+        QCOMPARE(h.text("earliestBtn"), QStringLiteral("14:00"));
+        QCOMPARE(h.text("latestBtn"), QStringLiteral("17:00"));
+        r.shot("order_form");
+
+        QCOMPARE(roadMoney(h.text("totalMoney")), memberPrice);
+
+        const QStringList before = stored->ids();
+        QVERIFY(h.press("confirmBtn"));
+        QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
+        const QString orderNo = r.successNumber();
+        QCOMPARE(ModelLocator::i()->order(), nullptr);
+        QVERIFY(!h.item("backBtn")->isVisible());
+        r.shot("order_success");
+        QCOMPARE(rec->count("create_order"), 1);
+        QCOMPARE(rec->count("create_crs_order"), 0);
+        checkStoredOrder(*stored, before, orderNo, {hotelId, roomName, QStringLiteral("MEM"), member->card_no(), memberPrice}, g);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(stored->order(orderNo).value("card_type_id").toString(), member->card_type_id());
+
+        // The lookup with the number and the mobile the member typed.
+        QVERIFY(r.lookUp(orderNo, g.mobile));
+        QCOMPARE(rec->last("get_order_detail").value("room_order_id"), orderNo);
+        QCOMPARE(rec->last("get_order_detail").value("mobile_or_email"), g.mobile);
         QCOMPARE(h.text("hotelName"), hotelName);
         QCOMPARE(h.text("roomTypeName"), roomName);
-        shot("order_detail");
+        r.shot("order_detail");
 
         QVERIFY(h.tap("cancelBtn"));
         QVERIFY(h.waitForAlert());
         QCOMPARE(h.alertText(), QStringLiteral("取消成功"));
-        shot("order_cancelled");
+        r.shot("order_cancelled");
+        QCOMPARE(rec->last("cancel_order").value("room_order_id"), orderNo);
+        QCOMPARE(rec->last("cancel_order").value("mobile_or_email"), g.mobile);
+        QCOMPARE(stored->order(orderNo).value("order_status").toInt(), 3);
         QVERIFY(h.pressAlertOk());
         QVERIFY(h.waitForScreen("WinOrderSearch"));
 
         // The server knows it is cancelled: the detail now says so. (The form was
         // made anew on the way back, with empty inputs.)
         QVERIFY(h.type("roomOrderId", orderNo));
-        QVERIFY(h.type("mobileOrEmail", mobile));
+        QVERIFY(h.type("mobileOrEmail", g.mobile));
         QVERIFY(h.press("searchBtn"));
         QVERIFY(h.waitForScreen("WinOrderDetail"));
         QTRY_COMPARE(h.text("roomOrderId"), orderNo);
-        shot("order_detail_cancelled");
+        r.shot("order_detail_cancelled");
         // A second cancellation is refused by the server's rule and says why.
         QVERIFY(h.tap("cancelBtn"));
         QVERIFY(h.waitForAlert());
         QVERIFY(h.alertText() != QStringLiteral("取消成功"));
         QVERIFY(h.pressAlertOk());
+        QCOMPARE(stored->ids().size(), before.size() + 1);
+    }
+
+    // A guest without a card on a hotel that takes such bookings, two rooms for
+    // two nights chosen on the home.
+    void guestRoad()
+    {
+        Road r(h, QStringLiteral("road-guest"));
+        const QString hotelId = QStringLiteral("1201");
+        const QString hotelName = Road::hotelName("1201");
+        QVERIFY(!hotelName.isEmpty());
+        QVERIFY(h.press("roomsPlus"));
+        QTRY_COMPARE(h.text("roomsLabel"), QStringLiteral("2"));
+        QVERIFY(r.pickCheckOut(2));
+        r.shot("home");
+        QVERIFY(r.search());
+        QCOMPARE(rec->last("search_hotel_rates").value("condition.check_out_date"), day(2));
+        QCOMPARE(rec->last("search_hotel_rates").value("condition.room_quantity"), QStringLiteral("2"));
+        r.shot("results");
+        QVERIFY(r.openHotel(hotelName));
+        QCOMPARE(ModelLocator::i()->currentHotelId(), hotelId);
+        QVERIFY(!rec->last("search_hotel_rates").has(QStringLiteral("condition.rate_codes"))
+                || rec->last("search_hotel_rates").value("condition.rate_codes") == QStringLiteral("WEB"));
+        const double price = roadMoney(r.roomText(kTwin, "price"));
+        QVERIFY(price > 0);
+        r.shot("hotel_detail");
+
+        QVERIFY(r.book(kTwin));
+        QVERIFY(h.waitForScreen("WinUserLogin"));
+        QVERIFY(ModelLocator::i()->order());
+        QVERIFY(h.item("bookingBtn") && h.item("bookingBtn")->isVisible());
+        r.shot("login");
+        QVERIFY(h.press("bookingBtn"));
+        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        QCOMPARE(ModelLocator::i()->user(), nullptr);
+        QCOMPARE(h.text("roomTypeName"), kTwin);
+        QCOMPARE(h.text("stay"), day(0) + QStringLiteral(" 至 ") + day(2));
+        QCOMPARE(h.text("contacter"), QString());
+        QCOMPARE(h.text("mobile"), QString());
+        // Two rooms, two nights: at least four times the cheapest night.
+        const double total = roadMoney(h.text("totalMoney"));
+        QVERIFY2(total >= 4 * price - 4 && total < 8 * price, qPrintable(h.text("totalMoney")));
+        r.shot("order_form_empty");
+
+        const Guest g{QStringLiteral("周明远"), QStringLiteral("13700001111"), QStringLiteral("mingyuan@example.com"),
+                      QStringLiteral("需要婴儿床"), 900, 1300};
+        QVERIFY(r.fill(g));
+        QCOMPARE(h.text("contacter"), g.contacter);
+        QCOMPARE(h.text("note"), g.note);
+        QCOMPARE(h.text("earliestBtn"), QStringLiteral("9:00"));
+        QCOMPARE(h.text("latestBtn"), QStringLiteral("13:00"));
+
+        // The login screen stays beneath the form: back to it and on again, and
+        // what the guest typed is still there.
+        QVERIFY(h.tap("backBtn"));
+        QVERIFY(h.waitForScreen("WinUserLogin"));
+        QVERIFY(h.item("bookingBtn") && h.item("bookingBtn")->isVisible());
+        QVERIFY(h.press("bookingBtn"));
+        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        QCOMPARE(h.text("contacter"), g.contacter);
+        QCOMPARE(h.text("mobile"), g.mobile);
+        QCOMPARE(h.text("email"), g.email);
+        QCOMPARE(h.text("note"), g.note);
+        QCOMPARE(h.text("earliestBtn"), QStringLiteral("9:00"));
+        QCOMPARE(h.text("latestBtn"), QStringLiteral("13:00"));
+        r.shot("order_form");
+
+        // Two quick presses: one order.
+        const QStringList before = stored->ids();
+        QVERIFY(h.press("confirmBtn"));
+        h.press("confirmBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
+        const QString orderNo = r.successNumber();
+        r.shot("order_success");
+        QTest::qWait(200);
+        QCOMPARE(rec->count("create_order"), 1);
+        QVERIFY(!rec->last("create_order").has(QStringLiteral("order.card_no")));
+        Booked b{hotelId, kTwin, QStringLiteral("WEB"), QString(), total};
+        b.rooms = 2;
+        b.nights = 2;
+        checkStoredOrder(*stored, before, orderNo, b, g);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Looked up by the e-mail address this time.
+        QVERIFY(r.lookUp(orderNo, g.email));
+        QCOMPARE(h.text("hotelName"), hotelName);
+        QCOMPARE(h.text("roomTypeName"), kTwin);
+        r.shot("order_detail");
+        QVERIFY(h.tap("cancelBtn"));
+        QVERIFY(h.waitForAlert());
+        QCOMPARE(h.alertText(), QStringLiteral("取消成功"));
+        r.shot("order_cancelled");
+        // The order's mobile is the contact of the cancellation.
+        QCOMPARE(rec->last("cancel_order").value("room_order_id"), orderNo);
+        QCOMPARE(rec->last("cancel_order").value("mobile_or_email"), g.mobile);
+        QCOMPARE(stored->order(orderNo).value("order_status").toInt(), 3);
+        QVERIFY(h.pressAlertOk());
+        QVERIFY(h.waitForScreen("WinOrderSearch"));
+        r.shot("after_cancel");
+    }
+
+    // The server refuses the first submission: nothing is stored, the form keeps
+    // what was typed, and the second press stores one order with the platform
+    // note still once.
+    void guestSubmitsAgainAfterAFailure()
+    {
+        Road r(h, QStringLiteral("road-guest"));
+        r.step = 40;
+        QVERIFY(r.search());
+        QVERIFY(r.openHotel(Road::hotelName("1201")));
+        const double price = roadMoney(r.roomText(kTwin, "price"));
+        QVERIFY(r.book(kTwin));
+        QVERIFY(h.waitForScreen("WinUserLogin"));
+        QVERIFY(h.press("bookingBtn"));
+        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        const Guest g{QStringLiteral("王一"), QString(), QStringLiteral("wang.yi@example.com"), QString(), 1200, 1800};
+        QVERIFY(h.type("contacter", g.contacter));
+        QVERIFY(h.type("email", g.email));
+
+        const QStringList before = stored->ids();
+        QVERIFY(server.setFault(QStringLiteral("create_order"), QStringLiteral("server_failure")));
+        QVERIFY(h.press("confirmBtn"));
+        QVERIFY(h.waitForAlert());
+        QCOMPARE(h.alertText(), QStringLiteral("订单提交失败，请重试\n原因：服务器繁忙，请稍后再试"));
+        r.shot("order_failed");
+        QVERIFY(h.pressAlertOk());
+        QCOMPARE(stored->ids(), before);
+        QVERIFY(h.item("confirmBtn")->isEnabled());
+        QCOMPARE(h.text("contacter"), g.contacter);
+        QCOMPARE(h.text("email"), g.email);
+
+        QVERIFY(server.clearFault(QStringLiteral("create_order")));
+        QVERIFY(h.press("confirmBtn"));
+        QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
+        r.shot("order_success_second_try");
+        QCOMPARE(rec->count("create_order"), 2);
+        QCOMPARE(rec->requests("create_order").first().value("order.note"), kAndroidNote);
+        QCOMPARE(rec->requests("create_order").last().value("order.note"), kAndroidNote);
+        checkStoredOrder(*stored, before, r.successNumber(), {QStringLiteral("1201"), kTwin, QStringLiteral("WEB"), QString(), price}, g);
+    }
+
+    // Hotels that take members only: the login screen offers no way around it.
+    void membersOnlyHotel_data()
+    {
+        QTest::addColumn<QString>("hotelId");
+        QTest::addColumn<QString>("city");
+        QTest::newRow("1203") << QStringLiteral("1203") << QStringLiteral("上海市");
+        QTest::newRow("1209") << QStringLiteral("1209") << QStringLiteral("苏州市");
+    }
+    void membersOnlyHotel()
+    {
+        QFETCH(QString, hotelId);
+        QFETCH(QString, city);
+        Road r(h, QStringLiteral("road-guest"));
+        r.step = hotelId == QStringLiteral("1203") ? 20 : 30;
+        QVERIFY(r.chooseCity(city));
+        QVERIFY(r.search());
+        QVERIFY(r.openHotel(Road::hotelName(qPrintable(hotelId))));
+        QCOMPARE(ModelLocator::i()->currentHotelId(), hotelId);
+        r.shot(qPrintable(QStringLiteral("members_only_%1_detail").arg(hotelId)));
+        QVERIFY(r.book(kTwin));
+        QVERIFY(h.waitForScreen("WinUserLogin"));
+        QVERIFY(ModelLocator::i()->order());
+        QVERIFY(h.item("loginBtn")->isVisible());
+        QQuickItem *bookWithoutLogin = h.item("bookingBtn");
+        QVERIFY(!bookWithoutLogin || !bookWithoutLogin->isVisible());
+        r.shot(qPrintable(QStringLiteral("members_only_%1_login").arg(hotelId)));
+
+        // Back leaves the booking: the detail again and no order in progress.
+        QVERIFY(h.press("backBtn"));
+        QVERIFY(h.waitForScreen("WinHotelDetail"));
+        QCOMPARE(ModelLocator::i()->order(), nullptr);
+        QCOMPARE(rec->count("create_order"), 0);
+    }
+
+    // The way onto a members-only hotel: log in on the way, book at the card's rate.
+    void goldMemberBooksMembersOnlyHotel()
+    {
+        Road r(h, QStringLiteral("road-guest"));
+        r.step = 50;
+        SysUtil::deleteCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD));
+        QVERIFY(r.chooseCity(QStringLiteral("苏州市")));
+        QVERIFY(r.search());
+        QVERIFY(r.openHotel(Road::hotelName("1209")));
+        const double publicPrice = roadMoney(r.roomText(kTwin, "price"));
+        QVERIFY(r.book(kTwin));
+        QVERIFY(h.waitForScreen("WinUserLogin"));
+        QVERIFY(h.type("cardNo", QStringLiteral("8800002")));
+        QVERIFY(h.type("password", QStringLiteral("gold2027")));
+        QVERIFY(h.press("loginBtn"));
+        QTRY_VERIFY(ModelLocator::i()->user());
+        QVERIFY(h.waitForScreen("WinHotelDetail"));
+        QCOMPARE(ModelLocator::i()->currentHotelId(), QStringLiteral("1209"));
+        QTRY_VERIFY(roadMoney(r.roomText(kTwin, "price")) > 0
+                    && roadMoney(r.roomText(kTwin, "price")) < publicPrice);
+        QCOMPARE(rec->last("search_hotel_rates").value("condition.rate_codes"), QStringLiteral("GOLD"));
+        const double goldPrice = roadMoney(r.roomText(kTwin, "price"));
+        r.shot("members_only_gold_detail");
+
+        QVERIFY(r.book(kTwin));
+        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        const Card *member = ModelLocator::i()->user();
+        QCOMPARE(h.text("contacter"), member->user_name());
+        QCOMPARE(roadMoney(h.text("totalMoney")), goldPrice);
+        Guest g{member->user_name(), member->mobile(), member->email(), QString(), 1200, 1800};
+        if (g.mobile.isEmpty() && g.email.isEmpty()) {
+            g.mobile = QStringLiteral("13500003333");
+            QVERIFY(h.type("mobile", g.mobile));
+        }
+        r.shot("members_only_gold_form");
+        const QStringList before = stored->ids();
+        QVERIFY(h.press("confirmBtn"));
+        QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
+        r.shot("members_only_gold_success");
+        checkStoredOrder(*stored, before, r.successNumber(),
+                         {QStringLiteral("1209"), kTwin, QStringLiteral("GOLD"), QStringLiteral("8800002"), goldPrice}, g);
     }
 };
 
