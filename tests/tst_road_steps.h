@@ -238,8 +238,8 @@ public:
         return h.text("citiesValue") == city;
     }
 
-    // The home's check-out day, through the stay-date picker.
-    bool pickCheckOut(int daysFromToday)
+    // The check-out day, through the stay-date picker of the home or the hotel detail.
+    bool pickCheckOut(int daysFromToday, const char *backTo = "GroupHome3View")
     {
         if (!h.press("end") || !h.waitForScreen("WinChooseDate"))
             return false;
@@ -264,7 +264,7 @@ public:
         const QPoint p = h.centre(cell);
         QTest::mousePress(h.win, Qt::LeftButton, {}, p);
         QTest::mouseRelease(h.win, Qt::LeftButton, {}, p);
-        return h.waitForScreen("GroupHome3View");
+        return h.waitForScreen(backTo);
     }
 
     bool search()
