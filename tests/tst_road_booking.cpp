@@ -194,6 +194,18 @@ private slots:
         QVERIFY(h.waitForScreen("WinUserLogin"));
         QVERIFY(ModelLocator::i()->order());
         QVERIFY(h.item("bookingBtn") && h.item("bookingBtn")->isVisible());
+        // A wrong password first: the refusal, and the way on without login stays.
+        QVERIFY(h.type("cardNo", QStringLiteral("8800001")));
+        QVERIFY(h.type("password", QStringLiteral("wrong-password")));
+        QVERIFY(h.press("loginBtn"));
+        QVERIFY(h.waitForAlert());
+        QVERIFY(h.alertText() != QStringLiteral("<none>") && !h.alertText().isEmpty());
+        r.shot("login_refused");
+        QVERIFY(h.pressAlertOk());
+        QVERIFY(h.onScreen("WinUserLogin"));
+        QCOMPARE(ModelLocator::i()->user(), nullptr);
+        QVERIFY(ModelLocator::i()->order());
+        QVERIFY(h.item("bookingBtn") && h.item("bookingBtn")->isVisible());
         r.shot("login");
         QVERIFY(h.press("bookingBtn"));
         QVERIFY(h.waitForScreen("WinCreateOrder"));
@@ -246,6 +258,17 @@ private slots:
         checkStoredOrder(*stored, before, orderNo, b, g);
         if (QTest::currentTestFailed())
             return;
+
+        // A contact that is not the order's: the server's message, the form stays.
+        QVERIFY(r.openLookup());
+        QVERIFY(h.type("roomOrderId", orderNo));
+        QVERIFY(h.type("mobileOrEmail", QStringLiteral("13700009999")));
+        QVERIFY(h.press("searchBtn"));
+        QVERIFY(h.waitForAlert());
+        QCOMPARE(h.alertText(), QStringLiteral("订单不存在或联系方式不符"));
+        r.shot("order_lookup_wrong_contact");
+        QVERIFY(h.pressAlertOk());
+        QVERIFY(h.onScreen("WinOrderSearch"));
 
         // Looked up by the e-mail address this time.
         QVERIFY(r.lookUp(orderNo, g.email));
@@ -339,11 +362,13 @@ private slots:
         QCOMPARE(rec->count("create_order"), 0);
     }
 
-    // The way onto a members-only hotel: log in on the way, book at the card's rate.
+    // The way onto a members-only hotel: log in on the way, book at the card's
+    // rate (on an iPhone this time).
     void goldMemberBooksMembersOnlyHotel()
     {
         Road r(h, QStringLiteral("road-guest"));
         r.step = 50;
+        AppConfig::i()->set_isIOS(true);
         SysUtil::deleteCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD));
         QVERIFY(r.chooseCity(QStringLiteral("苏州市")));
         QVERIFY(r.search());
@@ -379,7 +404,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
         r.shot("members_only_gold_success");
         checkStoredOrder(*stored, before, r.successNumber(),
-                         {QStringLiteral("1209"), kTwin, QStringLiteral("GOLD"), QStringLiteral("8800002"), goldPrice}, g);
+                         {QStringLiteral("1209"), kTwin, QStringLiteral("GOLD"), QStringLiteral("8800002"), goldPrice, false,
+                          1, 1, QStringLiteral(" 来自苹果App")},
+                         g);
     }
 };
 
