@@ -124,6 +124,7 @@ private slots:
         const QString orderNo = r.successNumber();
         QCOMPARE(ModelLocator::i()->order(), nullptr);
         QVERIFY(!h.item("backBtn")->isVisible());
+        QVERIFY(!h.item("form")->isVisible());
         r.shot("order_success");
         QCOMPARE(rec->count("create_order"), 1);
         QCOMPARE(rec->count("create_crs_order"), 0);
@@ -138,6 +139,7 @@ private slots:
         QCOMPARE(rec->last("get_order_detail").value("mobile_or_email"), g.mobile);
         QCOMPARE(h.text("hotelName"), hotelName);
         QCOMPARE(h.text("roomTypeName"), roomName);
+        QCOMPARE(h.text("statusDesc"), QStringLiteral("待入住"));
         r.shot("order_detail");
 
         QVERIFY(h.tap("cancelBtn"));
@@ -157,6 +159,7 @@ private slots:
         QVERIFY(h.press("searchBtn"));
         QVERIFY(h.waitForScreen("WinOrderDetail"));
         QTRY_COMPARE(h.text("roomOrderId"), orderNo);
+        QCOMPARE(h.text("statusDesc"), QStringLiteral("已取消"));
         r.shot("order_detail_cancelled");
         // A second cancellation is refused by the server's rule and says why.
         QVERIFY(h.tap("cancelBtn"));
