@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -159,6 +160,8 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
         return false;
     }
 
+    m_window->installEventFilter(this);
+
     // 5: the application is the default parent of pop-ups.
     ViewControl::i()->setApp(app);
     ViewControl::i()->setNavigator(stack);
@@ -166,6 +169,10 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
     // 6: the screen, in design units; iOS reports itself for phones and tablets alike.
     config->set_width(m_window->width());
     config->set_height(m_window->height());
+    // A phone's platform sizes the window to the screen once it is shown, which can
+    // come after this point: the stored size follows the window's.
+    connect(m_window, &QWindow::widthChanged, config, [config](int w) { config->set_width(w); });
+    connect(m_window, &QWindow::heightChanged, config, [config](int h) { config->set_height(h); });
     config->set_isIOS(QSysInfo::productType() == QLatin1String("ios")
                       || QSysInfo::prettyProductName().contains(QLatin1String("iPhone")));
     m_splashSource = splashFor(qRound(m_window->height() * m_window->devicePixelRatio()));
@@ -174,6 +181,21 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
     // 7: the first screen.
     ViewControl::i()->setFirstScreen(homeScreenUrl(config->home_style()));
     firstScreenReady();
+    return true;
+}
+
+bool Solvane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QObject::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    // On the home screen the key goes on to the platform, which leaves the app.
+    if (key->key() != Qt::Key_Back || ViewControl::i()->depth() < 2)
+        return QObject::eventFilter(watched, event);
+    // Android acts on the release; an accepted release keeps the app open.
+    if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
+        ViewControl::i()->deviceBack();
+    key->accept();
     return true;
 }
 

@@ -56,6 +56,10 @@ public:
     // The first screen is up; the splash goes once its minimum time is over too.
     Q_INVOKABLE void firstScreenReady();
 
+protected:
+    // The device's back key pops the current screen (ViewControl::deviceBack).
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void splashVisibleChanged();
     void splashSourceChanged();

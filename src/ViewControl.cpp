@@ -108,6 +108,17 @@ void ViewControl::back(const QVariant &returnObject)
     show(m_levels.last(), true);
 }
 
+bool ViewControl::deviceBack()
+{
+    if (m_levels.size() < 2)
+        return false;
+    QVariant returnObject;
+    if (QObject *top = m_navigator ? m_navigator->property("currentItem").value<QObject *>() : nullptr)
+        returnObject = top->property("returnObject");
+    back(returnObject);
+    return true;
+}
+
 void ViewControl::popToFirst()
 {
     if (m_levels.isEmpty())

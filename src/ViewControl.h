@@ -66,6 +66,10 @@ public:
     void push(const char *url, const QVariant &screenData = {}) { push(QUrl(QString::fromLatin1(url)), screenData); }
     // Pops the current screen; the screen below gets the return object.
     Q_INVOKABLE void back(const QVariant &returnObject = {});
+    // The device's back action: pops the current screen, handing back its
+    // `returnObject` when it declares one (the pickers that edit an object). False on
+    // the first screen, where the platform's own back applies.
+    Q_INVOKABLE bool deviceBack();
     // Pops the stack back to its first screen.
     Q_INVOKABLE void popToFirst();
     Q_INVOKABLE void toHome() { popToFirst(); }
@@ -106,7 +110,6 @@ private:
     };
     void show(const Level &level, bool pop);
     QVariant keep(const QVariant &value);
-    void fetchThenOpen(const char *what);
 
     QPointer<QObject> m_navigator;
     QPointer<QQuickItem> m_app;

@@ -244,7 +244,9 @@ private slots:
         QCOMPARE(o->room_quantity(), 2);
         QCOMPARE(o->adult_quantity(), 3);
         QCOMPARE(o->rate_code(), QStringLiteral("PROMO"));
-        QCOMPARE(o->note(), QStringLiteral(""));
+        // The empty text, not none: the order request carries an empty note.
+        QVERIFY(!o->note().isNull() && o->note().isEmpty());
+        QVERIFY(JsonService::encodeQuery(o->toCreateOrderRequest()).contains("order.note="));
         QVERIFY(o->card_no().isNull());
 
         auto *card = new Card;

@@ -350,7 +350,10 @@ private slots:
         QCOMPARE(QStringList(m.keys()), [&] { QStringList s = always; s.sort(); return s; }());
         QVERIFY(m.value("condition.city_code").isNull());
         QVERIFY(m.value("condition.hotel_id").isNull());
+        // Without dates the two keys still go, as empty texts (not none).
         QCOMPARE(m.value("condition.check_in_date"), QVariant(QStringLiteral("")));
+        QVERIFY(!m.value("condition.check_in_date").toString().isNull());
+        QVERIFY(!m.value("condition.check_out_date").toString().isNull());
         QCOMPARE(m.value("condition.room_quantity"), QVariant(1));
         QCOMPARE(m.value("condition.biz_source_id"), QVariant(12));
 

@@ -8,11 +8,13 @@
 #include "ViewControl.h"
 #include "model/Card.h"
 #include "model/RecordList.h"
+#include "model/SearchCondition.h"
 #include "views/GroupHome3View.h"
 #include "views/components/Dialog.h"
 #include "views/components/LoadingPanel.h"
 
 #include <QDesktopServices>
+#include <QGeoPositionInfoSource>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -278,6 +280,45 @@ private slots:
             QCOMPARE(home()->actionsIndex(), 0);
             QCOMPARE(item("homeBar")->property("currentIndex").toInt(), 0);
         }
+    }
+
+    // Press controls act on touch-down, tap controls only when the finger is lifted on them.
+    void pressOrTap_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("onPress");
+        for (const char *c : {"start", "end", "roomsMinus", "roomsPlus", "searchBtn"})
+            QTest::newRow(c) << QString::fromLatin1(c) << true;
+        for (const char *c : {"cities", "btnNearbyHotels", "btnCall", "btnExit"})
+            QTest::newRow(c) << QString::fromLatin1(c) << false;
+    }
+    void pressOrTap()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, onPress);
+        freshHome();
+        SearchCondition *sc = ModelLocator::i()->condition();
+        sc->set_room_quantity(2);
+        int exits = 0;
+        HomeView::setExitFunction([&exits]() { ++exits; });
+        HomeView::setPositionSourceFactory([](QObject *) -> QGeoPositionInfoSource * { return nullptr; });
+        gw.clear();
+        gw.reply(QStringLiteral("search_hotel_rates"), "{}");
+        auto acted = [&]() {
+            return ViewControl::i()->depth() != 1 || sc->room_quantity() != 2 || !home()->searchEnabled()
+                   || !Dialog::openDialogs().isEmpty() || exits > 0;
+        };
+        QQuickItem *it = item(control.toLatin1().constData());
+        QVERIFY2(it && it->isVisible(), qPrintable(control));
+        const QPoint at = centre(it);
+        QTest::mousePress(win, Qt::LeftButton, {}, at);
+        QCOMPARE(acted(), onPress);
+        QTest::mouseRelease(win, Qt::LeftButton, {}, at);
+        QTRY_VERIFY(acted());
+        if (control == QLatin1String("searchBtn"))
+            QTRY_COMPARE(ViewControl::i()->depth(), 2);
+        HomeView::setExitFunction({});
+        sc->set_room_quantity(1);
     }
 
     void callIsConfirmedFirst()

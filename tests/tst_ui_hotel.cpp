@@ -439,7 +439,9 @@ private slots:
         // Covered by another screen: gone too.
         QVERIFY(openDetail("1201"));
         QVERIFY(showTab(QStringLiteral("map")));
+        QPointer<WinHotelDetail> covered(detail());
         ViewControl::i()->push(CHOOSE_DATE);
+        QVERIFY(!covered || !covered->mapOpen());
         QVERIFY(ui.waitForScreen(CHOOSE_DATE));
         QTRY_VERIFY(webViews().isEmpty());
     }

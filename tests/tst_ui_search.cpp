@@ -604,6 +604,8 @@ private slots:
         gone = screen->webView();
         QVERIFY(gone);
         ViewControl::i()->back();
+        QVERIFY(!screen->mapOpen()); // at once, not after the pop transition
+        QVERIFY(!gone->isVisible());
         QTRY_VERIFY(!gone);
         QVERIFY(ui.win->contentItem()->findChildren<QQuickItem *>(QStringLiteral("mapWebView")).isEmpty());
     }

@@ -147,6 +147,23 @@ private slots:
         QCOMPARE(params.value(QStringLiteral("locale")).toString(), QStringLiteral("zh_CN"));
     }
 
+    void storedSizeFollowsTheWindow()
+    {
+        // The platform may size the window to the screen after start-up; pop-ups
+        // opened then still cover the whole app.
+        win->resize(412, 732);
+        QTRY_COMPARE(AppConfig::i()->width(), 412.0);
+        QCOMPARE(AppConfig::i()->height(), 732.0);
+        QQuickItem *d = Dialog::alert(QStringLiteral("全屏"));
+        QVERIFY(d);
+        QCOMPARE(d->width(), 412.0);
+        QCOMPARE(d->height(), 732.0);
+        Dialog::cancel(d);
+        win->resize(360, 640);
+        QTRY_COMPARE(AppConfig::i()->width(), 360.0);
+        QCOMPARE(AppConfig::i()->height(), 640.0);
+    }
+
     void splashStaysItsMinimum()
     {
         // Start-up is fast here: the splash still shows until 400 ms have passed.
@@ -289,6 +306,29 @@ private slots:
         QCOMPARE(vc->depth(), 1); // before the finger is lifted
         QTest::mouseRelease(win, Qt::LeftButton, {}, centre(back));
         QTRY_VERIFY(item("ScreenA"));
+    }
+
+    void deviceBackPopsWithTheReturnObject()
+    {
+        writeScreen(QStringLiteral("ScreenPicker"), QStringLiteral("property var returnObject: \"picked\""));
+        ViewControl *vc = ViewControl::i();
+        probe.clear();
+        vc->setFirstScreen(screen("ScreenA"));
+        vc->push(screen("ScreenB"), QStringLiteral("for B"));
+        vc->push(screen("ScreenPicker"));
+        QTRY_VERIFY(item("ScreenPicker"));
+        QTest::keyClick(win, Qt::Key_Back);
+        QCOMPARE(vc->depth(), 2);
+        QTRY_VERIFY(item("ScreenB") && !item("ScreenPicker"));
+        QCOMPARE(probe.data.last().toString(), QStringLiteral("for B"));
+        QCOMPARE(probe.returns.last().toString(), QStringLiteral("picked"));
+        QTest::keyClick(win, Qt::Key_Back);
+        QCOMPARE(vc->depth(), 1);
+        QTRY_VERIFY(item("ScreenA"));
+        // On the first screen the key is left to the platform.
+        QVERIFY(!vc->deviceBack());
+        QTest::keyClick(win, Qt::Key_Back);
+        QCOMPARE(vc->depth(), 1);
     }
 
     void dialogsStackAndCloseBeforeOnOK()

@@ -10,8 +10,6 @@
 #include "ViewControl.h"
 #include "model/RecordList.h"
 #include "views/components/Dialog.h"
-#include "views/components/Units.h"
-#include <QScreen>
 
 #include <QDir>
 #include <QGuiApplication>

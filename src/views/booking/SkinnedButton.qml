@@ -23,7 +23,7 @@ Button {
         objectName: "label"
         text: control.text
         font.pixelSize: control.fontSize
-        color: control.textColor
+        color: control.enabled ? control.textColor : "#AAAAAA"
         horizontalAlignment: control.textAlignment
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

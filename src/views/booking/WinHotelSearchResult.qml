@@ -8,6 +8,8 @@ Core.WinHotelSearchResult {
     readonly property string title: "酒店结果"
     width: parent ? parent.width : 360
     height: parent ? parent.height : 600
+    // Leaving (popped or covered): the map goes at once, not after the transition.
+    StackView.onDeactivating: clearMap()
 
     Rectangle { anchors.fill: parent; color: "#f2f2f2" }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Solvane
 import Solvane.Core as Core
 
 Core.RoomTypeStatusRenderer {
@@ -57,14 +58,16 @@ Core.RoomTypeStatusRenderer {
         font.pixelSize: 13
         color: "#555555"
     }
-    Button {
+    SkinnedButton {
         id: book
         objectName: "book"
         anchors.right: parent.right
         anchors.rightMargin: 6
         y: 4; height: 32; width: 60
         text: "预订"
+        fontSize: 14
         enabled: row.room ? row.room.can_booking : false
+        background: ButtonSkin { host: book.skinHost }
         onPressed: row.booking()
     }
     Image {

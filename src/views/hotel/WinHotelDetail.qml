@@ -10,6 +10,8 @@ Core.WinHotelDetail {
     width: parent ? parent.width : 360
     height: parent ? parent.height : 600
     Component.onCompleted: init()
+    // Leaving (popped or covered): the map goes at once, not after the transition.
+    StackView.onDeactivating: removedFromStageHandler()
 
     Rectangle { anchors.fill: parent; color: "#f2f2f2" }
 
