@@ -124,6 +124,7 @@ private slots:
         const QString orderNo = r.successNumber();
         QCOMPARE(ModelLocator::i()->order(), nullptr);
         QVERIFY(!h.item("backBtn")->isVisible());
+        QVERIFY(!h.item("form")->isVisible());
         r.shot("order_success");
         QCOMPARE(rec->count("create_order"), 1);
         QCOMPARE(rec->count("create_crs_order"), 0);
@@ -138,6 +139,7 @@ private slots:
         QCOMPARE(rec->last("get_order_detail").value("mobile_or_email"), g.mobile);
         QCOMPARE(h.text("hotelName"), hotelName);
         QCOMPARE(h.text("roomTypeName"), roomName);
+        QCOMPARE(h.text("statusDesc"), QStringLiteral("待入住"));
         r.shot("order_detail");
 
         QVERIFY(h.tap("cancelBtn"));
@@ -157,6 +159,7 @@ private slots:
         QVERIFY(h.press("searchBtn"));
         QVERIFY(h.waitForScreen("WinOrderDetail"));
         QTRY_COMPARE(h.text("roomOrderId"), orderNo);
+        QCOMPARE(h.text("statusDesc"), QStringLiteral("已取消"));
         r.shot("order_detail_cancelled");
         // A second cancellation is refused by the server's rule and says why.
         QVERIFY(h.tap("cancelBtn"));
@@ -194,6 +197,18 @@ private slots:
         QVERIFY(h.waitForScreen("WinUserLogin"));
         QVERIFY(ModelLocator::i()->order());
         QVERIFY(h.item("bookingBtn") && h.item("bookingBtn")->isVisible());
+        // A wrong password first: the refusal, and the way on without login stays.
+        QVERIFY(h.type("cardNo", QStringLiteral("8800001")));
+        QVERIFY(h.type("password", QStringLiteral("wrong-password")));
+        QVERIFY(h.press("loginBtn"));
+        QVERIFY(h.waitForAlert());
+        QVERIFY(h.alertText() != QStringLiteral("<none>") && !h.alertText().isEmpty());
+        r.shot("login_refused");
+        QVERIFY(h.pressAlertOk());
+        QVERIFY(h.onScreen("WinUserLogin"));
+        QCOMPARE(ModelLocator::i()->user(), nullptr);
+        QVERIFY(ModelLocator::i()->order());
+        QVERIFY(h.item("bookingBtn") && h.item("bookingBtn")->isVisible());
         r.shot("login");
         QVERIFY(h.press("bookingBtn"));
         QVERIFY(h.waitForScreen("WinCreateOrder"));
@@ -202,9 +217,9 @@ private slots:
         QCOMPARE(h.text("stay"), day(0) + QStringLiteral(" 至 ") + day(2));
         QCOMPARE(h.text("contacter"), QString());
         QCOMPARE(h.text("mobile"), QString());
-        // Two rooms, two nights: at least four times the cheapest night.
+        // Two rooms, two nights (nightly prices differ).
         const double total = roadMoney(h.text("totalMoney"));
-        QVERIFY2(total >= 4 * price - 4 && total < 8 * price, qPrintable(h.text("totalMoney")));
+        QVERIFY2(total > 3 * price, qPrintable(h.text("totalMoney")));
         r.shot("order_form_empty");
 
         const Guest g{QStringLiteral("周明远"), QStringLiteral("13700001111"), QStringLiteral("mingyuan@example.com"),
@@ -246,6 +261,17 @@ private slots:
         checkStoredOrder(*stored, before, orderNo, b, g);
         if (QTest::currentTestFailed())
             return;
+
+        // A contact that is not the order's: the server's message, the form stays.
+        QVERIFY(r.openLookup());
+        QVERIFY(h.type("roomOrderId", orderNo));
+        QVERIFY(h.type("mobileOrEmail", QStringLiteral("13700009999")));
+        QVERIFY(h.press("searchBtn"));
+        QVERIFY(h.waitForAlert());
+        QCOMPARE(h.alertText(), QStringLiteral("订单不存在或联系方式不符"));
+        r.shot("order_lookup_wrong_contact");
+        QVERIFY(h.pressAlertOk());
+        QVERIFY(h.onScreen("WinOrderSearch"));
 
         // Looked up by the e-mail address this time.
         QVERIFY(r.lookUp(orderNo, g.email));
@@ -339,11 +365,13 @@ private slots:
         QCOMPARE(rec->count("create_order"), 0);
     }
 
-    // The way onto a members-only hotel: log in on the way, book at the card's rate.
+    // The way onto a members-only hotel: log in on the way, book at the card's
+    // rate (on an iPhone this time).
     void goldMemberBooksMembersOnlyHotel()
     {
         Road r(h, QStringLiteral("road-guest"));
         r.step = 50;
+        AppConfig::i()->set_isIOS(true);
         SysUtil::deleteCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD));
         QVERIFY(r.chooseCity(QStringLiteral("苏州市")));
         QVERIFY(r.search());
@@ -379,7 +407,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
         r.shot("members_only_gold_success");
         checkStoredOrder(*stored, before, r.successNumber(),
-                         {QStringLiteral("1209"), kTwin, QStringLiteral("GOLD"), QStringLiteral("8800002"), goldPrice}, g);
+                         {QStringLiteral("1209"), kTwin, QStringLiteral("GOLD"), QStringLiteral("8800002"), goldPrice, false,
+                          1, 1, QStringLiteral(" 来自苹果App")},
+                         g);
     }
 };
 

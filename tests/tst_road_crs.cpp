@@ -54,9 +54,17 @@ private slots:
         QVERIFY(r.openHotel(hotelName));
         QCOMPARE(ModelLocator::i()->currentHotelId(), hotelId);
         QCOMPARE(r.tabCaptions(), (QStringList{"房型", "简介", "图片", "地图"}));
-        const double price = roadMoney(r.roomText(kTwin, "price"));
-        QVERIFY(price > 0);
         r.shot("hotel_detail");
+
+        // Three nights, chosen on the detail: its rooms are searched again.
+        rec->clear();
+        QVERIFY(r.pickCheckOut(3, "WinHotelDetail"));
+        QVERIFY(rec->waitFor(QStringLiteral("search_hotel_rates"), 1));
+        QCOMPARE(rec->last("search_hotel_rates").value("condition.check_out_date"), day(3));
+        QCOMPARE(rec->last("search_hotel_rates").value("condition.hotel_id"), hotelId);
+        QTRY_VERIFY(roadMoney(r.roomText(kTwin, "price")) > 0);
+        const double price = roadMoney(r.roomText(kTwin, "price"));
+        r.shot("hotel_detail_three_nights");
 
         // Book: the order form at once, nobody signed in.
         QVERIFY(r.book(kTwin));
@@ -64,15 +72,18 @@ private slots:
         QCOMPARE(ModelLocator::i()->user(), nullptr);
         QVERIFY(ModelLocator::i()->order());
         QCOMPARE(h.text("roomTypeName"), kTwin);
+        QCOMPARE(h.text("stay"), day(0) + QStringLiteral(" 至 ") + day(3));
         r.shot("order_form_empty");
 
-        const Guest g{QStringLiteral("陈思远"), QStringLiteral("13600002222"), QStringLiteral("siyuan.chen@example.com"),
+        // E-mail only: the lookup and the cancellation go by it.
+        const Guest g{QStringLiteral("陈思远"), QString(), QStringLiteral("siyuan.chen@example.com"),
                       QStringLiteral("靠近电梯"), 1000, 1600};
         QVERIFY(r.fill(g));
         QCOMPARE(h.text("contacter"), g.contacter);
         QCOMPARE(h.text("earliestBtn"), QStringLiteral("10:00"));
         QCOMPARE(h.text("latestBtn"), QStringLiteral("16:00"));
-        QCOMPARE(roadMoney(h.text("totalMoney")), price);
+        const double total = roadMoney(h.text("totalMoney"));
+        QVERIFY2(total > 2 * price, qPrintable(h.text("totalMoney"))); // nightly prices differ
         r.shot("order_form");
 
         const QStringList before = stored->ids();
@@ -86,15 +97,17 @@ private slots:
         QCOMPARE(sent.value("order.hotel_id"), hotelId);
         QCOMPARE(sent.value("order.contacter"), g.contacter);
         QVERIFY(!sent.has(QStringLiteral("order.card_no")));
-        checkStoredOrder(*stored, before, orderNo, {hotelId, kTwin, QStringLiteral("WEB"), QString(), price, true}, g);
+        Booked b{hotelId, kTwin, QStringLiteral("WEB"), QString(), total, true};
+        b.nights = 3;
+        checkStoredOrder(*stored, before, orderNo, b, g);
         if (QTest::currentTestFailed())
             return;
 
-        QVERIFY(r.lookUp(orderNo, g.mobile));
+        QVERIFY(r.lookUp(orderNo, g.email));
         QCOMPARE(rec->count("get_crs_order_detail"), 1);
         QCOMPARE(rec->count("get_order_detail"), 0);
         QCOMPARE(rec->last("get_crs_order_detail").value("room_order_id"), orderNo);
-        QCOMPARE(rec->last("get_crs_order_detail").value("mobile_or_email"), g.mobile);
+        QCOMPARE(rec->last("get_crs_order_detail").value("mobile_or_email"), g.email);
         QCOMPARE(h.text("hotelName"), hotelName);
         QCOMPARE(h.text("roomTypeName"), kTwin);
         r.shot("order_detail");
@@ -106,7 +119,7 @@ private slots:
         QCOMPARE(rec->count("cancel_crs_order"), 1);
         QCOMPARE(rec->count("cancel_order"), 0);
         QCOMPARE(rec->last("cancel_crs_order").value("room_order_id"), orderNo);
-        QCOMPARE(rec->last("cancel_crs_order").value("mobile_or_email"), g.mobile);
+        QCOMPARE(rec->last("cancel_crs_order").value("mobile_or_email"), g.email);
         QCOMPARE(stored->order(orderNo).value("order_status").toInt(), 3);
         QVERIFY(h.pressAlertOk());
         QVERIFY(h.waitForScreen("WinOrderSearch"));

@@ -122,6 +122,7 @@ struct Booked
     bool crs = false;
     int rooms = 1;
     int nights = 1; // from today
+    QString platformNote = kAndroidNote;
 };
 
 // The one order a submission left in the stand-in's table (`before`: its numbers
@@ -146,7 +147,7 @@ inline void checkStoredOrder(const StandInOrders &stored, const QStringList &bef
     QCOMPARE(o.value("email").toString(), g.email);
     // The platform note once, after what the guest wrote (the stand-in trims
     // what it stores).
-    QCOMPARE(o.value("note").toString(), (g.note + kAndroidNote).trimmed());
+    QCOMPARE(o.value("note").toString(), (g.note + b.platformNote).trimmed());
     QCOMPARE(o.value("note").toString().count(QStringLiteral("来自")), 1);
     QCOMPARE(o.value("earliest_arrive").toInt(), g.earliest);
     QCOMPARE(o.value("latest_arrive").toInt(), g.latest);
@@ -238,8 +239,8 @@ public:
         return h.text("citiesValue") == city;
     }
 
-    // The home's check-out day, through the stay-date picker.
-    bool pickCheckOut(int daysFromToday)
+    // The check-out day, through the stay-date picker of the home or the hotel detail.
+    bool pickCheckOut(int daysFromToday, const char *backTo = "GroupHome3View")
     {
         if (!h.press("end") || !h.waitForScreen("WinChooseDate"))
             return false;
@@ -264,7 +265,7 @@ public:
         const QPoint p = h.centre(cell);
         QTest::mousePress(h.win, Qt::LeftButton, {}, p);
         QTest::mouseRelease(h.win, Qt::LeftButton, {}, p);
-        return h.waitForScreen("GroupHome3View");
+        return h.waitForScreen(backTo);
     }
 
     bool search()
@@ -344,6 +345,15 @@ public:
                && pickArrival("latestBtn", g.latest, "arrive_latest");
     }
 
+    bool openLookup()
+    {
+        if (h.onScreen("WinOrderSearch"))
+            return true;
+        if (!h.tap("home") || !h.waitForScreen("GroupHome3View"))
+            return false;
+        return h.tap("actions_2") && h.waitForScreen("WinOrderSearch");
+    }
+
     // The order number of the success text, or "" while there is none.
     QString successNumber()
     {
@@ -355,12 +365,11 @@ public:
         return m.hasMatch() ? m.captured(1) : QString();
     }
 
-    // Home, the lookup form with number and contact, and the detail it opens.
+    // Home and the lookup form (unless it is up already) with number and contact,
+    // and the detail it opens.
     bool lookUp(const QString &number, const QString &contact)
     {
-        if (!h.tap("home") || !h.waitForScreen("GroupHome3View"))
-            return false;
-        if (!h.tap("actions_2") || !h.waitForScreen("WinOrderSearch"))
+        if (!openLookup())
             return false;
         if (!h.type("roomOrderId", number) || !h.type("mobileOrEmail", contact))
             return false;

@@ -115,6 +115,22 @@ private slots:
         QCOMPARE(ui.text("titleLabel"), hotel("1201")->name());
     }
 
+    // Pushed without a hotel (its id was not in the group's list): an empty
+    // screen that asks nothing and still leaves by its back control.
+    void withoutAHotelAsksNothing()
+    {
+        QVERIFY(ui.open(DETAIL));
+        QTest::qWait(200);
+        QCOMPARE(gw->count(QStringLiteral("search_hotel_rates")), 0);
+        QVERIFY(showTab(QStringLiteral("photos")));
+        QVERIFY(showTab(QStringLiteral("map")));
+        QVERIFY(!detail()->mapOpen());
+        QCOMPARE(gw->count(QStringLiteral("list_hotel_photos")), 0);
+        const int depth = ViewControl::i()->depth();
+        QVERIFY(ui.press(QStringLiteral("backBtn")));
+        QTRY_COMPARE(ViewControl::i()->depth(), depth - 1);
+    }
+
     // The room tab searches again for this hotel alone with the whole condition.
     void roomSearchCarriesItsOwnHotel()
     {

@@ -553,6 +553,24 @@ private slots:
         QVERIFY(ui.text("end").contains(DateUtil::formatDate(DateUtil::addDate(today(), 3))));
     }
 
+    // A result outside the group's list has no hotel to show: a message, and
+    // the list stays.
+    void resultOutsideTheGroupStaysOnTheList()
+    {
+        useFake();
+        fake.reply(QStringLiteral("search_hotel_rates"),
+                   R"({"room_avail_records":[{"hotel_id":"9999","hotel_name":"别家酒店"}]})");
+        QVERIFY(ui.open(BOOKING));
+        QVERIFY(ui.press(QStringLiteral("searchBtn")));
+        QVERIFY(ui.waitForScreen(RESULTS));
+        QTRY_VERIFY(!resultRows().isEmpty());
+        const int depth = ViewControl::i()->depth();
+        ui.press(resultRows().first());
+        QTRY_COMPARE(ui.alertText(), QString::fromUtf8(WinHotelSearchResult::NO_DETAIL));
+        QCOMPARE(ViewControl::i()->depth(), depth);
+        ui.closeDialogs();
+    }
+
     // --- The map page --------------------------------------------------------
 
     void mapCarriesEveryHotelAndIsDisposed()
@@ -629,8 +647,14 @@ private slots:
         QVERIFY(ui.open(SUB_HOTELS));
         QQuickItem *list = ui.item(QStringLiteral("list"));
         QCOMPARE(list->property("count").toInt(), 12);
-        QTRY_VERIFY_WITH_TIMEOUT(gw->count(QString()) >= 5, 10000);
-        QTest::qWait(800);
+        // Logos through the download cache (from the server or the saved files).
+        auto logosShown = [this] {
+            const auto logos = ui.items(QStringLiteral("logo"));
+            return logos.size() >= 5 && std::all_of(logos.cbegin(), logos.cend(), [](QQuickItem *l) {
+                       return l->property("status").toInt() == 1; // Image.Ready
+                   });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(logosShown(), 10000);
         ui.shoot(QStringLiteral("WinSubHotelList"));
         Hotel *third = ModelLocator::i()->hotelList()->at<Hotel>(2);
         QQuickItem *row = nullptr;
