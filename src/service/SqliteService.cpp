@@ -33,6 +33,7 @@ SqliteService::SqliteService(const QString &file, Mode mode)
 
 SqliteService::~SqliteService()
 {
+    m_statements.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         if (db.isOpen())
@@ -64,6 +65,7 @@ bool SqliteService::open()
 
 void SqliteService::close()
 {
+    m_statements.clear();
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (db.isOpen())
         db.close();
@@ -80,22 +82,39 @@ bool SqliteService::commit()
     return db.isOpen() && db.commit();
 }
 
+QSqlQuery *SqliteService::statement(const QString &sql, const QVariantList &params)
+{
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end()) {
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            return nullptr;
+        it = m_statements.insert(sql, q);
+    }
+    // Every placeholder is bound again, so nothing of an earlier call stays.
+    const qsizetype placeholders = it->boundValues().size();
+    for (qsizetype i = 0; i < std::max(placeholders, params.size()); ++i)
+        it->bindValue(int(i), i < params.size() ? params.at(i) : QVariant());
+    return &*it;
+}
+
 QVariantList SqliteService::query(const QString &sql, const QVariantList &params)
 {
     if (!open())
         return {};
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.setForwardOnly(true);
-    if (!prepareAndBind(q, sql, params) || !q.exec())
+    QSqlQuery *q = statement(sql, params);
+    if (!q || !q->exec())
         return {};
     QVariantList rows;
-    while (q.next()) {
-        const QSqlRecord rec = q.record();
+    while (q->next()) {
+        const QSqlRecord rec = q->record();
         QVariantMap row;
         for (int i = 0; i < rec.count(); ++i)
             row.insert(rec.fieldName(i), rec.value(i));
         rows.append(row);
     }
+    q->finish();
     return rows;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QSqlQuery>
+
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -34,6 +37,10 @@ public:
     bool commit();
 
 private:
+    // Prepared statements by SQL text: the reference lookups repeat a few queries
+    // many times, and preparing costs more than running them.
+    QSqlQuery *statement(const QString &sql, const QVariantList &params);
+    QHash<QString, QSqlQuery> m_statements;
     QString m_file;
     Mode m_mode;
     QString m_connection;
