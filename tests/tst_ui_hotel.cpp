@@ -147,6 +147,7 @@ private slots:
         QCOMPARE(condition()->room_type_id(), 0);
         QCOMPARE(q.value("condition.page_size"), QStringLiteral("100"));
         QTRY_VERIFY_WITH_TIMEOUT(!roomRows().isEmpty(), 10000);
+        QCOMPARE(gw->count(QStringLiteral("search_hotel_rates")), 1); // one search per arrival
         QCOMPARE(roomRows().size(), detail()->roomTypeStatuses()->count());
         for (RoomTypeStatusRenderer *row : roomRows()) {
             auto *room = qobject_cast<RoomTypeSearchResult *>(row->record());

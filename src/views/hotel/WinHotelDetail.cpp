@@ -71,10 +71,12 @@ void WinHotelDetail::setSelectedIndex(int i)
 
 void WinHotelDetail::init()
 {
-    m_tabs = tabsFor(AppConfig::i()->only_crs());
-    emit tabsChanged();
+    // The first tab is chosen before the tabs are shown, so the tab bar's own
+    // selection of its first tab is no change and the rooms are searched once.
     m_selectedIndex = 0;
     emit selectedIndexChanged();
+    m_tabs = tabsFor(AppConfig::i()->only_crs());
+    emit tabsChanged();
     if (Hotel *h = hotel())
         ModelLocator::i()->setCurrentHotelId(h->hotel_id());
     refreshDisplay();
