@@ -36,9 +36,11 @@ struct Fixture
     QByteArray answer; // the 100-hotel answer as the gateway sent it
 };
 
+Fixture *g_fixture = nullptr;
+
 Fixture *fixture()
 {
-    static Fixture *f = [] {
+    static Fixture *f = g_fixture = [] {
         auto *fx = new Fixture;
         GatewayProcess::Options o;
         o.testMode = false;
@@ -207,5 +209,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The stand-in is a child process: it must not outlive the benchmark.
+    if (g_fixture)
+        g_fixture->server.stop();
     return 0;
 }
