@@ -7,6 +7,7 @@
 #include "tst_road_steps.h"
 
 #include "service/BookingManager.h"
+#include "util/SysUtil.h"
 
 namespace {
 const QString kBusy = QStringLiteral("服务器繁忙，请稍后再试");
@@ -50,6 +51,7 @@ class TestRoadScreenFaults : public QObject
 private slots:
     void initTestCase()
     {
+        QDir(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots/screen-faults")).removeRecursively();
         QVERIFY2(server.start(), qPrintable(server.errorString()));
         stored = std::make_unique<StandInOrders>(server.dataDir());
         QVERIFY(h.start(server.url()));
@@ -94,7 +96,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(int, ms);
         const bool serverFailure = mode == QLatin1String("server_failure");
-        Road r(h, QStringLiteral("screen-faults"));
+        Road r(h, QString());
 
         // The screen with the guest's inputs, its control, the method and the inputs to keep.
         QString method;
@@ -115,6 +117,7 @@ private slots:
         } else if (road == QLatin1String("login")) {
             method = QStringLiteral("card_login");
             control = "loginBtn";
+            SysUtil::deleteCookie(ViewControl::SAVED_PASSWORD);
             ViewControl::i()->push(QUrl(QString::fromLatin1(ViewControl::WIN_USER_LOGIN)));
             QVERIFY(h.waitForScreen("WinUserLogin"));
             inputs = {{"cardNo", QStringLiteral("8800002")}, {"password", QStringLiteral("gold2027")}};
@@ -155,7 +158,7 @@ private slots:
             QVERIFY2(alert.startsWith(kFailed) && alert.size() > kFailed.size(), qPrintable(alert));
             if (serverFailure)
                 QCOMPARE(alert, kFailed + kBusy);
-            r.shot(qPrintable(QStringLiteral("order_%1").arg(mode)));
+            h.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
             QVERIFY(h.pressAlertOk());
             QVERIFY(h.item("form")->isVisible());
             QVERIFY(ModelLocator::i()->order());
@@ -163,10 +166,12 @@ private slots:
             QVERIFY(h.waitForAlert());
             QCOMPARE(h.dialogCount(), 1);
             QCOMPARE(h.alertText(), kBusy);
+            h.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
             QVERIFY(h.pressAlertOk());
         } else {
             QTest::qWait(100);
             QCOMPARE(h.alertText(), QStringLiteral("<none>"));
+            h.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
         }
         h.settle();
         QCOMPARE(ViewControl::i()->currentUrl().path().section('/', -1).section('.', 0, 0), screen);
@@ -180,8 +185,11 @@ private slots:
                 QCOMPARE(h.text(name), typed);
             QVERIFY2(h.item(name)->isEnabled(), name);
         }
-        if (road == QLatin1String("login"))
+        if (road == QLatin1String("login")) {
+            // Nobody signed in and nothing stored.
             QCOMPARE(ModelLocator::i()->user(), nullptr);
+            QCOMPARE(SysUtil::getCookieString(ViewControl::SAVED_PASSWORD), QString());
+        }
 
         // The server is well again: the same press goes through.
         JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
