@@ -1,0 +1,227 @@
+// The order form, the login, the order lookup and the order detail on their real
+// screens against the stand-in server's faults: a slow answer past the time-out,
+// an HTML body, HTTP 500, a closed connection, a server-reported failure (and an
+// empty body for the lookup). For each: no crash, the alert the screen owes (the
+// order form's own failure alert, the server's text, or nothing), the screen still
+// usable with everything typed, and the same press works once the fault is gone.
+#include "tst_road_steps.h"
+
+#include "service/BookingManager.h"
+#include "util/SysUtil.h"
+
+namespace {
+const QString kBusy = QStringLiteral("服务器繁忙，请稍后再试");
+const QString kFailed = QStringLiteral("订单提交失败，请重试\n原因：");
+const QString kMobile = QStringLiteral("13900139000");
+const int kShortTimeoutMs = 1000;
+} // namespace
+
+class TestRoadScreenFaults : public QObject
+{
+    Q_OBJECT
+    GatewayProcess server;
+    std::unique_ptr<StandInOrders> stored;
+    ScreenHarness h;
+
+    static bool idle(int timeoutMs = 8000)
+    {
+        const bool ok = QTest::qWaitFor([] { return NetworkActivity::instance()->pending() == 0; }, timeoutMs);
+        QTest::qWait(50);
+        return ok;
+    }
+
+    // A fresh order in the stand-in, through the facade, for the lookup and the cancellation.
+    QString bookedOrder()
+    {
+        ModelLocator::i()->setCurrentHotelId(QStringLiteral("1202"));
+        ModelLocator::i()->resetOrder();
+        Order *o = ModelLocator::i()->order();
+        o->set_room_type_id(12022);
+        o->set_contacter(QStringLiteral("王小明"));
+        o->set_mobile(kMobile);
+        QString number;
+        BookingManager::createOrder(
+            o, [&](const QVariant &a) { number = a.toMap().value(QStringLiteral("room_order_id")).toString(); },
+            [](const QString &) {});
+        (void)QTest::qWaitFor([&] { return !number.isEmpty(); }, 5000);
+        ModelLocator::i()->setOrder(nullptr);
+        return number;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QDir(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots/screen-faults")).removeRecursively();
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        stored = std::make_unique<StandInOrders>(server.dataDir());
+        QVERIFY(h.start(server.url()));
+        QVERIFY(h.waitForScreen("GroupHome3View"));
+    }
+    void cleanupTestCase()
+    {
+        JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
+        h.stop();
+        server.stop();
+    }
+    void init()
+    {
+        QVERIFY(server.reset());
+        JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
+        Road r(h, QString());
+        QVERIFY(r.home());
+    }
+
+    void faults_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("ms");
+        for (const char *road : {"order", "login", "lookup", "cancel"}) {
+            auto row = [&](const char *mode, int ms) {
+                QTest::addRow("%s/%s", road, mode) << QString::fromLatin1(road) << QString::fromLatin1(mode) << ms;
+            };
+            row("slow", kShortTimeoutMs + 1500);
+            row("html", 0);
+            row("http500", 0);
+            row("close", 0);
+            row("server_failure", 0);
+            if (QByteArray(road) == "lookup")
+                row("empty", 0); // no order in the answer: the form stays, nothing shown
+        }
+    }
+
+    void faults()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, mode);
+        QFETCH(int, ms);
+        const bool serverFailure = mode == QLatin1String("server_failure");
+        Road r(h, QString());
+
+        // The screen with the guest's inputs, its control, the method and the inputs to keep.
+        QString method;
+        const char *control = nullptr;
+        QList<QPair<const char *, QString>> inputs;
+        QString number;
+        if (road == QLatin1String("order")) {
+            method = QStringLiteral("create_order");
+            control = "confirmBtn";
+            Order *o = h.startOrder(QStringLiteral("1202"));
+            o->set_room_type_id(12022);
+            ViewControl::i()->showOrderForm();
+            QVERIFY(h.waitForScreen("WinCreateOrder"));
+            inputs = {{"contacter", QStringLiteral("林晓澜")},
+                      {"mobile", kMobile},
+                      {"email", QStringLiteral("xiaolan.lin@example.com")},
+                      {"note", QStringLiteral("高层安静房间")}};
+        } else if (road == QLatin1String("login")) {
+            method = QStringLiteral("card_login");
+            control = "loginBtn";
+            SysUtil::deleteCookie(ViewControl::SAVED_PASSWORD);
+            ViewControl::i()->push(QUrl(QString::fromLatin1(ViewControl::WIN_USER_LOGIN)));
+            QVERIFY(h.waitForScreen("WinUserLogin"));
+            inputs = {{"cardNo", QStringLiteral("8800002")}, {"password", QStringLiteral("gold2027")}};
+        } else if (road == QLatin1String("lookup")) {
+            method = QStringLiteral("get_order_detail");
+            control = "searchBtn";
+            number = bookedOrder();
+            QVERIFY(!number.isEmpty());
+            ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/order/WinOrderSearch.qml")));
+            QVERIFY(h.waitForScreen("WinOrderSearch"));
+            inputs = {{"roomOrderId", number}, {"mobileOrEmail", kMobile}};
+        } else {
+            method = QStringLiteral("cancel_order");
+            control = "cancelBtn";
+            number = bookedOrder();
+            QVERIFY(!number.isEmpty());
+            auto *order = new Order;
+            order->set_room_order_id(number);
+            order->set_mobile(kMobile);
+            ViewControl::i()->showOrderDetail(order);
+            QVERIFY(h.waitForScreen("WinOrderDetail"));
+        }
+        const QString screen = QFileInfo(ViewControl::i()->currentUrl().path()).baseName();
+        for (const auto &[name, typed] : inputs)
+            QVERIFY2(h.type(name, typed), name);
+        const QStringList before = stored->ids();
+
+        if (mode == QLatin1String("slow"))
+            JsonService::setTimeoutMs(kShortTimeoutMs);
+        QVERIFY(server.setFault(method, mode, ms));
+        QVERIFY(h.press(control));
+        QVERIFY(idle());
+        if (road == QLatin1String("order")) {
+            // The form's own failure alert, with the server's text or the transport message.
+            QVERIFY(h.waitForAlert());
+            QCOMPARE(h.dialogCount(), 1);
+            const QString alert = h.alertText();
+            QVERIFY2(alert.startsWith(kFailed) && alert.size() > kFailed.size(), qPrintable(alert));
+            if (serverFailure)
+                QCOMPARE(alert, kFailed + kBusy);
+            h.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
+            QVERIFY(h.pressAlertOk());
+            QVERIFY(h.item("form")->isVisible());
+            QVERIFY(ModelLocator::i()->order());
+        } else if (serverFailure) {
+            QVERIFY(h.waitForAlert());
+            QCOMPARE(h.dialogCount(), 1);
+            QCOMPARE(h.alertText(), kBusy);
+            h.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
+            QVERIFY(h.pressAlertOk());
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(h.alertText(), QStringLiteral("<none>"));
+            h.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
+        }
+        h.settle();
+        QCOMPARE(ViewControl::i()->currentUrl().path().section('/', -1).section('.', 0, 0), screen);
+        QCOMPARE(h.dialogCount(), 0);
+        QVERIFY(h.item(control)->isEnabled());
+        for (const auto &[name, typed] : inputs) {
+            // The note input shows the order's note, which carries the platform note from the first press on.
+            if (QByteArray(name) == "note")
+                QCOMPARE(h.text(name), typed + kAndroidNote);
+            else
+                QCOMPARE(h.text(name), typed);
+            QVERIFY2(h.item(name)->isEnabled(), name);
+        }
+        if (road == QLatin1String("login")) {
+            // Nobody signed in and nothing stored.
+            QCOMPARE(ModelLocator::i()->user(), nullptr);
+            QCOMPARE(SysUtil::getCookieString(ViewControl::SAVED_PASSWORD), QString());
+        }
+
+        // The server is well again: the same press goes through.
+        JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
+        QVERIFY(server.clearFault(method));
+        QVERIFY(h.press(control));
+        if (road == QLatin1String("order")) {
+            QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
+            QStringList added = stored->ids();
+            for (const QString &id : before)
+                added.removeOne(id);
+            QVERIFY2(added.contains(r.successNumber()), qPrintable(added.join(',')));
+            // The stand-in stores an order it answered too late as well: only then two.
+            QCOMPARE(added.size(), mode == QLatin1String("slow") ? 2 : 1);
+            const QVariantMap o = stored->order(r.successNumber());
+            QCOMPARE(o.value("note").toString(), inputs.last().second + kAndroidNote);
+            QCOMPARE(o.value("contacter").toString(), inputs.first().second);
+        } else if (road == QLatin1String("login")) {
+            QTRY_VERIFY_WITH_TIMEOUT(ModelLocator::i()->user() != nullptr, 10000);
+            QCOMPARE(ModelLocator::i()->user()->property("card_no").toString(), QStringLiteral("8800002"));
+        } else if (road == QLatin1String("lookup")) {
+            QVERIFY(h.waitForScreen("WinOrderDetail"));
+            QTRY_COMPARE(h.text("roomOrderId"), number);
+        } else {
+            QVERIFY(h.waitForAlert());
+            // A cancellation answered too late was still carried out by the stand-in.
+            QCOMPARE(h.alertText(), mode == QLatin1String("slow") ? QStringLiteral("该订单已取消") : QStringLiteral("取消成功"));
+            QVERIFY(h.pressAlertOk());
+            QCOMPARE(stored->order(number).value("order_status").toInt(), 3);
+        }
+        QVERIFY(idle());
+    }
+};
+
+QTEST_MAIN(TestRoadScreenFaults)
+#include "tst_road_screen_faults.moc"
