@@ -107,7 +107,8 @@ private slots:
             method = QStringLiteral("create_order");
             control = "confirmBtn";
             Order *o = h.startOrder(QStringLiteral("1202"));
-            o->set_room_type_id(12022);
+            o->set_room_type_id(roomTypeId(QStringLiteral("1202"), kTwin));
+            o->set_room_type_name(kTwin);
             ViewControl::i()->showOrderForm();
             QVERIFY(h.waitForScreen("WinCreateOrder"));
             inputs = {{"contacter", QStringLiteral("林晓澜")},
