@@ -142,15 +142,9 @@ private slots:
         QCOMPARE(h.text("statusDesc"), QStringLiteral("待入住"));
         r.shot("order_detail");
 
-        QVERIFY(h.tap("cancelBtn"));
-        QVERIFY(h.waitForAlert());
-        QCOMPARE(h.alertText(), QStringLiteral("取消成功"));
-        r.shot("order_cancelled");
-        QCOMPARE(rec->last("cancel_order").value("room_order_id"), orderNo);
-        QCOMPARE(rec->last("cancel_order").value("mobile_or_email"), g.mobile);
-        QCOMPARE(stored->order(orderNo).value("order_status").toInt(), 3);
-        QVERIFY(h.pressAlertOk());
-        QVERIFY(h.waitForScreen("WinOrderSearch"));
+        cancelShownOrder(r, *rec, *stored, QStringLiteral("cancel_order"), orderNo, g.mobile);
+        if (QTest::currentTestFailed())
+            return;
 
         // The server knows it is cancelled: the detail now says so. (The form was
         // made anew on the way back, with empty inputs.)
@@ -278,16 +272,10 @@ private slots:
         QCOMPARE(h.text("hotelName"), hotelName);
         QCOMPARE(h.text("roomTypeName"), kTwin);
         r.shot("order_detail");
-        QVERIFY(h.tap("cancelBtn"));
-        QVERIFY(h.waitForAlert());
-        QCOMPARE(h.alertText(), QStringLiteral("取消成功"));
-        r.shot("order_cancelled");
         // The order's mobile is the contact of the cancellation.
-        QCOMPARE(rec->last("cancel_order").value("room_order_id"), orderNo);
-        QCOMPARE(rec->last("cancel_order").value("mobile_or_email"), g.mobile);
-        QCOMPARE(stored->order(orderNo).value("order_status").toInt(), 3);
-        QVERIFY(h.pressAlertOk());
-        QVERIFY(h.waitForScreen("WinOrderSearch"));
+        cancelShownOrder(r, *rec, *stored, QStringLiteral("cancel_order"), orderNo, g.mobile);
+        if (QTest::currentTestFailed())
+            return;
         r.shot("after_cancel");
     }
 

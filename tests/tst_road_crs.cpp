@@ -112,17 +112,11 @@ private slots:
         QCOMPARE(h.text("roomTypeName"), kTwin);
         r.shot("order_detail");
 
-        QVERIFY(h.tap("cancelBtn"));
-        QVERIFY(h.waitForAlert());
-        QCOMPARE(h.alertText(), QStringLiteral("取消成功"));
-        r.shot("order_cancelled");
+        cancelShownOrder(r, *rec, *stored, QStringLiteral("cancel_crs_order"), orderNo, g.email);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(rec->count("cancel_crs_order"), 1);
         QCOMPARE(rec->count("cancel_order"), 0);
-        QCOMPARE(rec->last("cancel_crs_order").value("room_order_id"), orderNo);
-        QCOMPARE(rec->last("cancel_crs_order").value("mobile_or_email"), g.email);
-        QCOMPARE(stored->order(orderNo).value("order_status").toInt(), 3);
-        QVERIFY(h.pressAlertOk());
-        QVERIFY(h.waitForScreen("WinOrderSearch"));
         r.shot("after_cancel");
     }
 

@@ -379,3 +379,20 @@ public:
         return QTest::qWaitFor([&] { return h.text("roomOrderId") == number; }, 5000);
     }
 };
+
+// Cancels the order the detail shows: "取消成功", sent by `method` with the order's
+// number and `contact`, stored as cancelled; OK goes back to the lookup.
+inline void cancelShownOrder(Road &r, const GatewayRecorder &rec, const StandInOrders &stored, const QString &method,
+                             const QString &orderNo, const QString &contact)
+{
+    ScreenHarness &h = r.h;
+    QVERIFY(h.tap("cancelBtn"));
+    QVERIFY(h.waitForAlert());
+    QCOMPARE(h.alertText(), QStringLiteral("取消成功"));
+    r.shot("order_cancelled");
+    QCOMPARE(rec.last(method).value("room_order_id"), orderNo);
+    QCOMPARE(rec.last(method).value("mobile_or_email"), contact);
+    QCOMPARE(stored.order(orderNo).value("order_status").toInt(), 3);
+    QVERIFY(h.pressAlertOk());
+    QVERIFY(h.waitForScreen("WinOrderSearch"));
+}
