@@ -615,11 +615,18 @@ QJsonObject GatewayHandlers::sellVoucher(const Params &p)
         fail(Refused, QStringLiteral("该券种已售罄"), QStringLiteral("This voucher type is sold out"));
     if (m_db.scalar(QStringLiteral("SELECT 1 FROM vouchers WHERE voucher_no = ?"), {voucherNo}).isValid())
         fail(Refused, QStringLiteral("券号已被使用"), QStringLiteral("This voucher number is already taken"));
-    const QDate from = today();
+    // The game on the device allows three tries a day; the server holds to that
+    // whatever a device sends, so a changed app cannot win more often.
+    const QDateTime at = QDateTime::currentDateTime();
+    const QDate from = at.date();
+    const int soldToday = m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM vouchers WHERE card_no = ? AND substr(sell_time, 1, 10) = ?"),
+                                      {card.value(QStringLiteral("card_no")).toString(), dayText(from)}).toInt();
+    if (soldToday >= vouchersPerCardPerDay)
+        fail(Refused, QStringLiteral("今日该会员卡的电子券已达上限"), QStringLiteral("This card has had its vouchers for today"));
     const QJsonObject voucher{{QStringLiteral("voucher_no"), voucherNo},
                               {QStringLiteral("voucher_type_id"), typeId},
                               {QStringLiteral("voucher_type_name"), type.value(QStringLiteral("voucher_type_name"))},
-                              {QStringLiteral("sell_time"), now()},
+                              {QStringLiteral("sell_time"), at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
                               {QStringLiteral("effective_date"), dayText(from)},
                               {QStringLiteral("expire_date"), dayText(from.addDays(type.value(QStringLiteral("valid_days")).toInt()))},
                               {QStringLiteral("left_times"), type.value(QStringLiteral("left_times"))}};

@@ -31,6 +31,8 @@ public:
         Refused = 1006,
         ServerError = 9000,
     };
+    // Vouchers that "sell_voucher" sells to one card in one day (the game's three tries).
+    static constexpr int vouchersPerCardPerDay = 3;
 
     GatewayHandlers(Database &db, const GatewaySettings &settings);
 

@@ -671,6 +671,35 @@ private slots:
         QVERIFY(failed(call(QStringLiteral("add_question"), {{"question.asker_name", "孙"}})));
     }
 
+    // Whatever a device sends, one card gets at most three vouchers a day, and a number
+    // once sold is never sold again (to that card or another).
+    void sellVoucherKeepsTheGameHonest()
+    {
+        const auto sell = [&](const QString &cardNo, const QString &cardType, const QString &number, int type) {
+            return call(QStringLiteral("sell_voucher"),
+                        {{"voucher.voucher_type_id", QStringLiteral("202711010000000000%1LTSV").arg(type)},
+                         {"voucher.voucher_no", number}, {"voucher.card_type_id", cardType}, {"voucher.card_no", cardNo}});
+        };
+        const auto code = [](const QJsonObject &o) { return o.value(QStringLiteral("exception_code")).toVariant().toInt(); };
+        // A sold-out type does not count towards the day.
+        QVERIFY(failed(sell("8800004", "1", "930000001", 1)));
+        for (int i = 0; i < 3; ++i) {
+            const QJsonObject a = sell("8800004", "1", QStringLiteral("93000001%1").arg(i), 4 + i);
+            QVERIFY2(!failed(a), qPrintable(QJsonDocument(a).toJson()));
+        }
+        // The fourth: another type, another fresh number, still refused.
+        const QJsonObject fourth = sell("8800004", "1", "930000020", 8);
+        QCOMPARE(code(fourth), 1006);
+        QCOMPARE(call(QStringLiteral("get_card_vouchers"), {{"card_type_id", "1"}, {"card_no", "8800004"}})
+                     .value(QStringLiteral("vouchers")).toArray().size(), 3);
+        // Another card has its own three; the vouchers sold on earlier days do not count.
+        QVERIFY(!failed(sell("8800001", "1", "930000030", 4)));
+        // A number already sold, to another card or to the same one: refused.
+        QCOMPARE(code(sell("8800002", "2", "930000010", 5)), 1006);
+        QCOMPARE(code(sell("8800001", "1", "930000030", 5)), 1006);
+        QVERIFY(!failed(sell("8800002", "2", "930000040", 5)));
+    }
+
     void hostileParametersChangeNothing()
     {
         const int hotels = call(QStringLiteral("get_sub_hotel_list")).value(QStringLiteral("hotels")).toArray().size();

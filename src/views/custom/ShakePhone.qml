@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Controls
+import Solvane
+import Solvane.Core as Core
+
+// The shake game: two half pictures over the background open and close again on
+// each try; the result panel enters below them.
+Core.ShakePhone {
+    id: screen
+    width: parent ? parent.width : 360
+    height: parent ? parent.height : 640
+    clip: true
+    Component.onCompleted: init()
+
+    onMoveOpen: { move_top.restart(); move_bottom.restart() }
+    onMoveClose: { move_top_return.restart(); move_bottom_return.restart() }
+    onPriceMove: price_move.restart()
+
+    TitleBar {
+        id: titleBar
+        z: 2
+        title: screen.title
+    }
+
+    Item {
+        id: stage
+        anchors.top: titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+
+        Image {
+            objectName: "shakeBackground"
+            anchors.fill: parent
+            source: "qrc:/vendor/assets/shake_background.jpg"
+            fillMode: Image.PreserveAspectCrop
+        }
+
+        // The halves meet in the middle; open, each slides away by a third of the stage.
+        readonly property real gap: height / 3
+        Image {
+            id: top_shake
+            objectName: "top_shake"
+            x: 0
+            y: 0
+            width: parent.width
+            height: parent.height / 2
+            source: "qrc:/vendor/assets/up_half_picture.jpg"
+            fillMode: Image.PreserveAspectCrop
+            verticalAlignment: Image.AlignBottom
+        }
+        Image {
+            id: bottom_shake
+            objectName: "bottom_shake"
+            x: 0
+            y: parent.height / 2
+            width: parent.width
+            height: parent.height / 2
+            source: "qrc:/vendor/assets/down_half_picture.jpg"
+            fillMode: Image.PreserveAspectCrop
+            verticalAlignment: Image.AlignTop
+        }
+
+        NumberAnimation { id: move_top; target: top_shake; property: "y"; to: -stage.gap; duration: 400; easing.type: Easing.OutCubic }
+        NumberAnimation { id: move_bottom; target: bottom_shake; property: "y"; to: stage.height / 2 + stage.gap; duration: 400; easing.type: Easing.OutCubic }
+        NumberAnimation { id: move_top_return; target: top_shake; property: "y"; to: 0; duration: 300; easing.type: Easing.InCubic }
+        NumberAnimation { id: move_bottom_return; target: bottom_shake; property: "y"; to: stage.height / 2; duration: 300; easing.type: Easing.InCubic }
+
+        // The result: enters from below; hidden, it takes no room.
+        Column {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 14
+
+            Rectangle {
+                id: won_prizes
+                objectName: "won_prizes"
+                width: parent.width
+                height: visible ? voucher_no_label.implicitHeight + 28 : 0
+                visible: screen.resultVisible
+                enabled: screen.resultEnabled
+                radius: 10
+                color: enabled ? (tapArea.pressed ? "#FFE082" : "#FFF3D6") : "#F5ECE0"
+                border.color: "#F9A825"
+                border.width: 2
+                transform: Translate { id: panelShift }
+
+                Text {
+                    id: voucher_no_label
+                    objectName: "voucher_no_label"
+                    anchors.centerIn: parent
+                    width: parent.width - 28
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    text: screen.resultText
+                    color: won_prizes.enabled ? "#B71C1C" : "#6D4C41"
+                    font.pixelSize: 16
+                    font.bold: won_prizes.enabled
+                }
+                MouseArea {
+                    id: tapArea
+                    anchors.fill: parent
+                    onClicked: screen.showPrize()
+                }
+            }
+        }
+        NumberAnimation { id: price_move; target: panelShift; property: "y"; from: 160; to: 0; duration: 350; easing.type: Easing.OutCubic }
+    }
+}
