@@ -1,6 +1,9 @@
 #include "EditionConfig.h"
 
+#include "util/DateUtil.h"
+
 #include <QFile>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -19,6 +22,12 @@ const QList<EditionConfig::Key> &keyTable()
         {"tovu9_banner_urls", K::AddressList, "tovu9"},
         {"tovu9_mobile_site", K::Address, "tovu9"},
         {"tovu9_client_page", K::Address, "tovu9"},
+        {"merrin_client_page1", K::Address, "merrin"},
+        {"merrin_client_page2", K::Address, "merrin"},
+        {"merrin_food_phones", K::TelephoneList, "merrin"},
+        {"merrin_review_date", K::Date, "merrin"},
+        {"tbqolreuma", K::Text, "merrin"},
+        {"shake_voucher_types", K::VoucherTypeList, "tiskel"},
     };
     return table;
 }
@@ -64,6 +73,18 @@ bool EditionConfig::isAddress(const QString &text)
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         && !url.host().isEmpty();
+}
+
+bool EditionConfig::isTelephone(const QString &text)
+{
+    static const QRegularExpression phone(QStringLiteral("^\\+?[0-9][0-9 ()\\-]*$"));
+    return phone.match(text).hasMatch();
+}
+
+bool EditionConfig::isVoucherType(const QString &text)
+{
+    static const QRegularExpression type(QStringLiteral("^[0-9]{19}[A-Za-z0-9]{4}$"));
+    return type.match(text).hasMatch();
 }
 
 bool EditionConfig::needsFile(const QString &homeStyle) const
@@ -158,7 +179,8 @@ bool EditionConfig::readXml(const QByteArray &xml, const QString &fileName, QStr
         QString fault;
         switch (k.kind) {
         case Kind::Text:
-        case Kind::Address: {
+        case Kind::Address:
+        case Kind::Date: {
             const QString text = e.text.trimmed();
             value = text;
             if (e.hasItems)
@@ -167,10 +189,14 @@ bool EditionConfig::readXml(const QByteArray &xml, const QString &fileName, QStr
                 fault = QStringLiteral("%1 is %2").arg(name, present ? QStringLiteral("empty") : QStringLiteral("missing"));
             else if (k.kind == Kind::Address && !isAddress(text))
                 fault = QStringLiteral("%1 is not an http or https address: \"%2\"").arg(name, text);
+            else if (k.kind == Kind::Date && !DateUtil::parse(text).isValid())
+                fault = QStringLiteral("%1 is not a date YYYY-MM-DD: \"%2\"").arg(name, text);
             break;
         }
         case Kind::TextList:
-        case Kind::AddressList: {
+        case Kind::AddressList:
+        case Kind::TelephoneList:
+        case Kind::VoucherTypeList: {
             value = e.items;
             if (!present)
                 fault = QStringLiteral("%1 is missing").arg(name);
@@ -182,7 +208,14 @@ bool EditionConfig::readXml(const QByteArray &xml, const QString &fileName, QStr
                     fault = QStringLiteral("%1, item %2, is empty").arg(name).arg(n + 1);
                 else if (k.kind == Kind::AddressList && !isAddress(item))
                     fault = QStringLiteral("%1, item %2, is not an http or https address: \"%3\"").arg(name).arg(n + 1).arg(item);
+                else if (k.kind == Kind::TelephoneList && !isTelephone(item))
+                    fault = QStringLiteral("%1, item %2, is not a telephone number: \"%3\"").arg(name).arg(n + 1).arg(item);
+                else if (k.kind == Kind::VoucherTypeList && !isVoucherType(item))
+                    fault = QStringLiteral("%1, item %2, is not a voucher type (19 digits and a four-character suffix): \"%3\"")
+                                .arg(name).arg(n + 1).arg(item);
             }
+            if (fault.isEmpty() && k.kind == Kind::VoucherTypeList && e.items.size() != voucherTypeCount)
+                fault = QStringLiteral("%1 holds %2 items where %3 belong").arg(name).arg(e.items.size()).arg(voucherTypeCount);
             break;
         }
         }

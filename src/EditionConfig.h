@@ -26,16 +26,32 @@ class EditionConfig : public Singleton<EditionConfig>
     SV_FIELD(QString, tovu9_mobile_site);
     SV_FIELD(QString, tovu9_client_page);
 
+    // MerrinHomeView: the two client pages, the restaurant page's four telephone
+    // numbers, the review switch's date and the hotel its booking then searches.
+    SV_FIELD(QString, merrin_client_page1);
+    SV_FIELD(QString, merrin_client_page2);
+    SV_FIELD(QStringList, merrin_food_phones);
+    SV_FIELD(QString, merrin_review_date);
+    SV_FIELD(QString, tbqolreuma);
+
+    // ShakePhone (entered from TiskelHomeView): the voucher types, tried in order.
+    SV_FIELD(QStringList, shake_voucher_types);
+
 public:
     static constexpr const char *defaultPath = ":/vendor/edition.xml";
 
-    enum class Kind { Text, Address, TextList, AddressList };
+    enum class Kind { Text, Address, TextList, AddressList, Date, TelephoneList, VoucherTypeList };
     struct Key {
         const char *name;
         Kind kind;
         const char *styles; // the home styles that need the key, space-separated
     };
     static QList<Key> keys();
+    static bool isList(Kind kind)
+    {
+        return kind == Kind::TextList || kind == Kind::AddressList || kind == Kind::TelephoneList
+            || kind == Kind::VoucherTypeList;
+    }
 
     // Where the first use reads from; tests point it elsewhere before that use.
     static void setConfigPath(const QString &path);
@@ -58,6 +74,11 @@ public:
 
     // An address the app may hand on or fetch: http or https with a host.
     static bool isAddress(const QString &text);
+    // A dial string: digits and the usual separators, an optional leading "+".
+    static bool isTelephone(const QString &text);
+    // A voucher type of the chain's server: 19 digits and a four-character suffix.
+    static bool isVoucherType(const QString &text);
+    static constexpr int voucherTypeCount = 9;
 
 private:
     friend class Singleton<EditionConfig>;

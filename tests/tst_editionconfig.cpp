@@ -37,7 +37,7 @@ private slots:
         for (const EditionConfig::Key &k : EditionConfig::keys()) {
             const int at = c->metaObject()->indexOfProperty(k.name);
             QVERIFY2(at >= 0, k.name);
-            const bool list = k.kind == EditionConfig::Kind::TextList || k.kind == EditionConfig::Kind::AddressList;
+            const bool list = EditionConfig::isList(k.kind);
             QCOMPARE(c->metaObject()->property(at).metaType(), list ? QMetaType::fromType<QStringList>() : QMetaType::fromType<QString>());
         }
     }
@@ -105,6 +105,71 @@ private slots:
         // Mending the file mends the check.
         QVERIFY(c->readXml(doc(validTovu9()), QStringLiteral("edition.xml")));
         QCOMPARE(c->checkFor(QStringLiteral("tovu9")), QString());
+    }
+
+    // The values of the restaurant home and the shake game: packaged, and refused when unusable.
+    static QByteArray validMerrin()
+    {
+        return "<merrin_client_page1>http://m.a.example/news/1</merrin_client_page1>"
+               "<merrin_client_page2>https://m.a.example/news/2</merrin_client_page2>"
+               "<merrin_food_phones><item>021-1234567</item><item>+86 21 7654321</item><item>021 5555-01</item><item>4008208820</item></merrin_food_phones>"
+               "<merrin_review_date>2014-12-30</merrin_review_date><tbqolreuma>1201</tbqolreuma>";
+    }
+    static QByteArray voucherTypes(int count, const QByteArray &odd = {})
+    {
+        QByteArray items;
+        for (int i = 1; i <= count; ++i)
+            items += "<item>" + (i == 2 && !odd.isEmpty() ? odd : QByteArray::number(2027110100000000000LL + i) + "LTSV") + "</item>";
+        return "<shake_voucher_types>" + items + "</shake_voucher_types>";
+    }
+    void packagedRestaurantHomeAndGame()
+    {
+        EditionConfig *c = EditionConfig::i();
+        QVERIFY(c->readFile(QString::fromLatin1(EditionConfig::defaultPath)));
+        QCOMPARE(c->checkFor(QStringLiteral("merrin")), QString());
+        QCOMPARE(c->checkFor(QStringLiteral("tiskel")), QString());
+        QCOMPARE(c->merrin_food_phones().size(), 4);
+        QCOMPARE(c->merrin_review_date(), QStringLiteral("2014-12-30"));
+        QCOMPARE(c->shake_voucher_types().size(), 9);
+        QCOMPARE(c->shake_voucher_types().first(), QStringLiteral("2027110100000000001LTSV"));
+        QCOMPARE(c->shake_voucher_types().last(), QStringLiteral("2027110100000000009LTSV"));
+    }
+    void lastFourFaults_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("eight voucher types") << "tiskel" << doc(voucherTypes(8)) << "shake_voucher_types holds 8 items where 9 belong";
+        QTest::newRow("ten voucher types") << "tiskel" << doc(voucherTypes(10)) << "holds 10 items";
+        QTest::newRow("a short voucher type") << "tiskel" << doc(voucherTypes(9, "202711010000000002LTSV"))
+                                              << "shake_voucher_types, item 2, is not a voucher type";
+        QTest::newRow("a voucher type with a query") << "tiskel" << doc(voucherTypes(9, "2027110100000000002&amp;a=1"))
+                                                     << "item 2, is not a voucher type";
+        QTest::newRow("no voucher types") << "tiskel" << doc("") << "shake_voucher_types is missing";
+        QByteArray m = validMerrin();
+        QTest::newRow("a telephone with a command") << "merrin"
+            << doc(QByteArray(m).replace("4008208820", "400;reboot")) << "merrin_food_phones, item 4, is not a telephone number";
+        QTest::newRow("a review date that is not one") << "merrin"
+            << doc(QByteArray(m).replace("2014-12-30", "30.12.2014")) << "merrin_review_date is not a date";
+        QTest::newRow("a client page not on the web") << "merrin"
+            << doc(QByteArray(m).replace("https://m.a.example/news/2", "file:///etc/hosts")) << "merrin_client_page2 is not an http or https address";
+        QTest::newRow("no hotel id") << "merrin"
+            << doc(QByteArray(m).replace("<tbqolreuma>1201</tbqolreuma>", "")) << "tbqolreuma is missing";
+    }
+    void lastFourFaults()
+    {
+        QFETCH(QString, style);
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, expected);
+        EditionConfig *c = EditionConfig::i();
+        c->readXml(xml, QStringLiteral("edition.xml"));
+        const QString error = c->checkFor(style);
+        QVERIFY2(error.contains(expected), qPrintable(error));
+        // Each style is stopped only by its own keys.
+        QCOMPARE(c->checkFor(QStringLiteral("g3")), QString());
+        QVERIFY(c->readXml(doc(validMerrin() + voucherTypes(9)), QStringLiteral("edition.xml")));
+        QCOMPARE(c->checkFor(style), QString());
+        QVERIFY(c->readFile(QString::fromLatin1(EditionConfig::defaultPath)));
     }
 
     void unreadableFile()

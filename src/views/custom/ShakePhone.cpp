@@ -1,5 +1,6 @@
 #include "views/custom/ShakePhone.h"
 
+#include "EditionConfig.h"
 #include "ModelLocator.h"
 #include "ViewControl.h"
 #include "model/Card.h"
@@ -43,10 +44,7 @@ void ShakePhone::setProbeTimeoutMs(int ms)
 
 QStringList ShakePhone::configuredVoucherTypes()
 {
-    QStringList types;
-    for (int i = 1; i <= 9; ++i)
-        types << QStringLiteral("202711010000000000%1LTSV").arg(i);
-    return types;
+    return EditionConfig::i()->shake_voucher_types();
 }
 
 bool ShakePhone::isShake(double ax, double ay, double az, double x, double y, double z)
