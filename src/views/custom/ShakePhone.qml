@@ -12,8 +12,8 @@ Core.ShakePhone {
     clip: true
     Component.onCompleted: init()
 
-    onMoveOpen: { move_top.restart(); move_bottom.restart() }
-    onMoveClose: { move_top_return.restart(); move_bottom_return.restart() }
+    onMoveOpen: { move_top_return.stop(); move_bottom_return.stop(); move_top.restart(); move_bottom.restart() }
+    onMoveClose: { move_top.stop(); move_bottom.stop(); move_top_return.restart(); move_bottom_return.restart() }
     onPriceMove: price_move.restart()
 
     TitleBar {
