@@ -25,6 +25,7 @@ Core.PrizeDetails {
         spacing: 14
 
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "恭喜您获得一张电子券"
@@ -44,7 +45,7 @@ Core.PrizeDetails {
                 anchors.centerIn: parent
                 width: parent.width - 32
                 spacing: 10
-                Text { text: "券号"; color: "#8D6E63"; font.pixelSize: 13 }
+                Text { textFormat: Text.PlainText; text: "券号"; color: "#8D6E63"; font.pixelSize: 13 }
                 Text {
                     objectName: "voucherNoLabel"
                     width: parent.width
@@ -55,7 +56,7 @@ Core.PrizeDetails {
                     font.bold: true
                     font.letterSpacing: 2
                 }
-                Text { text: "有效期"; color: "#8D6E63"; font.pixelSize: 13 }
+                Text { textFormat: Text.PlainText; text: "有效期"; color: "#8D6E63"; font.pixelSize: 13 }
                 Text {
                     objectName: "dateLabel"
                     width: parent.width
@@ -68,6 +69,7 @@ Core.PrizeDetails {
             }
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             wrapMode: Text.WordWrap
             text: "电子券已存入您的会员卡，入住时出示券号即可使用。"
@@ -75,6 +77,7 @@ Core.PrizeDetails {
             font.pixelSize: 14
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "vouchersLink"
             text: "查看我的电子券 >"
             color: linkArea.pressed ? "#8E1B1B" : "#C62828"

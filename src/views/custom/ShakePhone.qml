@@ -88,6 +88,7 @@ Core.ShakePhone {
                 transform: Translate { id: panelShift }
 
                 Text {
+                    textFormat: Text.PlainText
                     id: voucher_no_label
                     objectName: "voucher_no_label"
                     anchors.centerIn: parent
