@@ -3,7 +3,7 @@
 // "sell_voucher" with its sold-out types and its daily limit.
 
 #include "GatewayProcess.h"
-#include "LoopbackHttp.h"
+#include "FakeGateway.h"
 #include "ScreenDriver.h"
 
 #include "ModelLocator.h"
@@ -168,13 +168,16 @@ class TestShakePhone : public QObject
         accel()->feed(0, 0, 1);
         accel()->feed(1, 1, 1);
     }
+    // Until the result shows and its panel has entered.
     static bool waitForResult(ShakePhone *game, int ms = 8000)
     {
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < ms) {
-            if (game->gameState() == QLatin1String("ready") && game->resultVisible())
+            if (game->gameState() == QLatin1String("ready") && game->resultVisible()) {
+                QTest::qWait(400);
                 return true;
+            }
             QTest::qWait(10);
         }
         return false;
@@ -200,12 +203,7 @@ private slots:
         useStandInStore();
         m_gw.clearFault(QStringLiteral("*"));
     }
-    void cleanup()
-    {
-        d.closeDialogs();
-        ViewControl::i()->popToFirst();
-        d.settle();
-    }
+    void cleanup() { d.home(); }
 
     // The count probe: 200 means used, 404 free; it stops at the first free try.
     void probe_data()
@@ -257,12 +255,12 @@ private slots:
     void probeFailures()
     {
         QFETCH(int, status);
-        LoopbackHttp store;
-        store.setHandler([status](const LoopbackHttp::Request &) {
-            LoopbackHttp::Response r;
-            r.status = status;
-            r.drop = status == 0;
-            return r;
+        FakeGateway store;
+        store.setHandler([status](const FakeGateway::Request &) {
+            FakeGateway::Answer a;
+            a.status = status;
+            a.close = status == 0;
+            return std::optional<FakeGateway::Answer>(a);
         });
         QString host = store.url(QStringLiteral("/files/"));
         if (status < 0) {
@@ -349,18 +347,16 @@ private slots:
         const QString date = game->prize_details().value(QStringLiteral("date")).toString();
         QVERIFY2(date.startsWith(today() + QStringLiteral("至")), qPrintable(date));
         QCOMPARE(vouchersOf(QStringLiteral("8800004")), 1);
-        d.settle();
         d.shoot(QStringLiteral("ShakePhone_won"));
 
         // The prize page, and on from it to the member's vouchers.
-        d.press(d.item(QStringLiteral("won_prizes")));
+        QVERIFY(d.tap(QStringLiteral("won_prizes")));
         QVERIFY(d.waitForScreen(ShakePhone::PRIZE_DETAILS));
         QCOMPARE(d.text(QStringLiteral("voucherNoLabel")), number);
         QCOMPARE(d.text(QStringLiteral("dateLabel")), date);
         QCOMPARE(d.text(QStringLiteral("titleLabel")), QStringLiteral("奖品详情"));
-        d.settle();
         d.shoot(QStringLiteral("PrizeDetails"));
-        QVERIFY(d.press(QStringLiteral("vouchersLink")));
+        QVERIFY(d.tap(QStringLiteral("vouchersLink")));
         QTRY_COMPARE(ViewControl::i()->currentUrl(), QUrl(QString::fromLatin1(ViewControl::WIN_VOUCHERS)));
         QVERIFY(!ViewControl::i()->currentData().isValid());
     }
@@ -381,9 +377,8 @@ private slots:
         QCOMPARE(d.text(QStringLiteral("voucher_no_label")), QString::fromUtf8(ShakePhone::LOST_TEXT));
         QVERIFY(!d.item(QStringLiteral("won_prizes"))->isEnabled());
         QCOMPARE(d.alertText(), QString()); // failures are not shown
-        d.settle();
         d.shoot(QStringLiteral("ShakePhone_lost"));
-        d.press(d.item(QStringLiteral("won_prizes")));
+        QVERIFY(d.tap(QStringLiteral("won_prizes")));
         QTest::qWait(100);
         QCOMPARE(ViewControl::i()->currentUrl(), QUrl(QString::fromLatin1(kShake)));
         QCOMPARE(game->todayShakeCount(), 2);
@@ -427,8 +422,6 @@ private slots:
         d.closeDialogs();
 
         // A second visit on the same day: nothing left.
-        ViewControl::i()->back();
-        d.settle();
         game = openGame();
         QVERIFY(game);
         QCOMPARE(game->gameState(), QStringLiteral("exhaustedAtEntry"));
@@ -485,8 +478,6 @@ private slots:
         QVERIFY(waitForResult(game));
         QCOMPARE(d.text(QStringLiteral("voucher_no_label")), QString::fromUtf8(ShakePhone::WON_TEXT));
         QCOMPARE(markers(QStringLiteral("8800004")), QList<int>{});
-        ViewControl::i()->back();
-        d.settle();
         game = openGame();
         QVERIFY(game);
         QCOMPARE(game->todayShakeCount(), 1);

@@ -387,10 +387,14 @@ void ShakePhone::stopAll()
         m_imageOpen->stop();
     if (m_imageClose)
         m_imageClose->stop();
-    if (m_startSound)
-        m_startSound->stop();
-    if (m_matchSound)
-        m_matchSound->stop();
+    // The players give up their pipelines before they go (GStreamer's players of
+    // Qt 6.4 crash when deleted with a source still set).
+    for (QMediaPlayer *player : {m_startSound, m_matchSound}) {
+        if (player) {
+            player->stop();
+            player->setSource(QUrl());
+        }
+    }
     if (m_probe) {
         QNetworkReply *reply = m_probe;
         m_probe = nullptr;
