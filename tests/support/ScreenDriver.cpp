@@ -151,6 +151,8 @@ void ScreenDriver::home()
     else
         ViewControl::i()->popToFirst();
     settle();
+    // An answer that reached the screen just before it left may have opened one.
+    closeDialogs();
 }
 
 bool ScreenDriver::open(const QString &url, const QVariant &data)
