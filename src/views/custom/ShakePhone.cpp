@@ -296,9 +296,9 @@ void ShakePhone::doSellVoucher()
     QPointer<ShakePhone> self(this);
     GatewayService::sellVoucher(
         params,
-        [self, generation](const QVariant &answer) {
+        [self, generation](const Answer &answer) {
             if (self && self->m_generation == generation)
-                self->sellVoucherSuccess(answer.toMap());
+                self->sellVoucherSuccess(answer);
         },
         [self, generation](const QString &message) {
             if (self && self->m_generation == generation)
@@ -319,17 +319,17 @@ void ShakePhone::sellVoucherFault(const QString &)
     doSellVoucher();
 }
 
-void ShakePhone::sellVoucherSuccess(const QVariantMap &answer)
+void ShakePhone::sellVoucherSuccess(const Answer &answer)
 {
     if (m_removed)
         return;
-    const QVariantMap voucher = answer.value(QStringLiteral("voucher")).toMap();
+    const Answer voucher = answer.at(QStringLiteral("voucher"));
     // The number is the one this try sent, should the answer not repeat it.
-    QString number = voucher.value(QStringLiteral("voucher_no")).toString();
+    QString number = voucher.text(QStringLiteral("voucher_no"));
     if (number.isEmpty())
         number = m_voucherNo;
-    const QString from = voucher.value(QStringLiteral("effective_date")).toString();
-    const QString to = voucher.value(QStringLiteral("expire_date")).toString();
+    const QString from = voucher.text(QStringLiteral("effective_date"));
+    const QString to = voucher.text(QStringLiteral("expire_date"));
     m_prizeDetails = QVariantMap{{QStringLiteral("voucher_no"), number},
                                  {QStringLiteral("date"), from + QStringLiteral("至") + to}};
     prizeResultHandler(true);

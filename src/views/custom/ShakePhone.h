@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include <cmath>
 
+class Answer;
 class QAccelerometer;
 class QAudioOutput;
 class QMediaPlayer;
@@ -110,7 +111,7 @@ public:
     void imageCloseHandler();
     void imageCloseCompleteHandler();
     void doSellVoucher();
-    void sellVoucherSuccess(const QVariantMap &answer);
+    void sellVoucherSuccess(const Answer &answer);
     void sellVoucherFault(const QString &message);
     void prizeResultHandler(bool won);
 
