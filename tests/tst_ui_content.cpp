@@ -217,8 +217,6 @@ private slots:
         QCOMPARE(ui.text(QStringLiteral("end")), day(out));
         QVERIFY(ui.item(QStringLiteral("boxPromotion")));
         QCOMPARE(ui.text(QStringLiteral("lblPromotion")), QStringLiteral("测试优惠"));
-        if (minDays == 5)
-            ui.shoot(QStringLiteral("WinRoomBooking"));
     }
 
     void roomsAndSearch()
@@ -318,6 +316,8 @@ private slots:
         QVERIFY(promotion);
         QCOMPARE(promotion->name(), name);
         QCOMPARE(ui.text(QStringLiteral("lblPromotion")), name);
+        if (single)
+            ui.shoot(QStringLiteral("WinRoomBooking"));
         // Back on the list, the same row can be chosen again.
         ViewControl::i()->back();
         QVERIFY(ui.waitForScreen(PROMOTIONS));

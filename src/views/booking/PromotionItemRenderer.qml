@@ -39,4 +39,12 @@ Item {
             }
         }
     }
+    // The list's usual selection highlight.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: Core.Units.dp(4)
+        radius: Core.Units.dp(6)
+        color: "#303A6EA5"
+        visible: row.highlighted
+    }
 }

@@ -30,8 +30,9 @@ Core.WinPromotionRateList {
         delegate: PromotionItemRenderer {
             width: ListView.view.width
             record: model.record
-            highlighted: ListView.isCurrentItem
+            highlighted: rowArea.pressed
             MouseArea {
+                id: rowArea
                 anchors.fill: parent
                 onClicked: {
                     promotionList.currentIndex = index

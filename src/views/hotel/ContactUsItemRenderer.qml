@@ -6,7 +6,6 @@ import Solvane.Core as Core
 Core.ContactUsItemRenderer {
     id: row
     readonly property var hotel: record
-    property bool highlighted: false
     implicitHeight: frame.implicitHeight
     height: implicitHeight
 
@@ -17,6 +16,11 @@ Core.ContactUsItemRenderer {
         color: "#555555"
         elide: Text.ElideRight
     }
+
+    // A press anywhere on the row shows the list's highlight; only the two
+    // lines act.
+    MouseArea { id: rowArea; anchors.fill: parent }
+    readonly property bool highlighted: rowArea.pressed
 
     PelvaroListItem {
         id: frame

@@ -30,7 +30,6 @@ Core.WinHotelGroupContactUs {
         delegate: ContactUsItemRenderer {
             width: ListView.view.width
             record: model.record
-            highlighted: ListView.isCurrentItem
         }
     }
 }

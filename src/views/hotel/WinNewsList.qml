@@ -31,8 +31,9 @@ Core.WinNewsList {
         delegate: NewsItemRenderer {
             width: ListView.view.width
             record: model.record
-            highlighted: ListView.isCurrentItem
+            highlighted: rowArea.pressed
             MouseArea {
+                id: rowArea
                 anchors.fill: parent
                 onClicked: {
                     newsList.currentIndex = index

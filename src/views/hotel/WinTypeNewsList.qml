@@ -29,8 +29,9 @@ Core.WinTypeNewsList {
         delegate: NewsItemRenderer {
             width: ListView.view.width
             record: model.record
-            highlighted: ListView.isCurrentItem
+            highlighted: rowArea.pressed
             MouseArea {
+                id: rowArea
                 anchors.fill: parent
                 onClicked: {
                     newsList.currentIndex = index
