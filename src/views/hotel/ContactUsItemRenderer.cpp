@@ -15,11 +15,11 @@ void ContactUsItemRenderer::setRecord(QObject *r)
 void ContactUsItemRenderer::dial()
 {
     if (auto *hotel = qobject_cast<Hotel *>(m_record.data()))
-        HomeView::openExternal(HomeView::telUrl(hotel->phone()));
+        HomeView::dialNumber(hotel->phone(), this);
 }
 
 void ContactUsItemRenderer::openWebsite()
 {
     // The chain's site: the hotels have none of their own.
-    HomeView::openExternal(QUrl(AppConfig::i()->website(), QUrl::StrictMode));
+    HomeView::openWebAddress(AppConfig::i()->website(), this);
 }

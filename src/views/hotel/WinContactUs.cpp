@@ -98,5 +98,5 @@ void WinContactUs::addQuestionSuccess()
 
 void WinContactUs::openWebsite()
 {
-    HomeView::openExternal(QUrl(AppConfig::i()->website(), QUrl::StrictMode));
+    HomeView::openWebAddress(AppConfig::i()->website(), this);
 }
