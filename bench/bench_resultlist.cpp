@@ -85,13 +85,12 @@ Fixture *fixture()
 
 RecordList *recordsOf(const QByteArray &bytes)
 {
-    QVariant answer;
+    Answer answer;
     QString message;
     JsonService::interpret(bytes, &answer, &message);
     auto *list = new RecordList;
-    const QVariantList records = answer.toMap().value(QStringLiteral("room_avail_records")).toList();
-    for (const QVariant &r : records)
-        list->append(CloneUtil::convertObject<HotelSearchResult>(r.toMap()));
+    for (HotelSearchResult *r : answer.records<HotelSearchResult>(QStringLiteral("room_avail_records")))
+        list->append(r);
     return list;
 }
 
@@ -115,7 +114,7 @@ int boundRows(ScreenDriver &ui)
 bool showResults(ScreenDriver &ui, RecordList *list)
 {
     ViewControl::i()->popToFirst();
-    ui.settle(400);
+    QTest::qWait(400);
     ViewControl::i()->push(GroupHome3View::WIN_HOTEL_SEARCH_RESULT, QVariant::fromValue<QObject *>(list));
     return ui.waitForScreen(GroupHome3View::WIN_HOTEL_SEARCH_RESULT, 10000);
 }
@@ -131,7 +130,7 @@ void BM_ResultListLayout(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         ViewControl::i()->popToFirst();
-        ui.settle(400);
+        QTest::qWait(400);
         state.ResumeTiming();
 
         RecordList *list = recordsOf(fx->answer);
@@ -174,7 +173,7 @@ void BM_ResultListScroll(benchmark::State &state)
         }
         QQuickItem *view = hotelsList(ui);
         QMetaObject::invokeMethod(view, "forceLayout");
-        ui.settle(300); // logos from the download cache
+        QTest::qWait(300); // logos from the download cache
         state.ResumeTiming();
 
         // contentHeight of a ListView is an estimate until every row was made;
