@@ -30,6 +30,7 @@ Core.CrsGroupHome1View {
             fillMode: Image.PreserveAspectFit
         }
         Text {
+            textFormat: Text.PlainText
             id: label
             anchors.left: image.right
             anchors.leftMargin: 14
@@ -38,6 +39,7 @@ Core.CrsGroupHome1View {
             font.pixelSize: 17
         }
         Text {
+            textFormat: Text.PlainText
             anchors.right: parent.right
             anchors.rightMargin: 14
             anchors.verticalCenter: parent.verticalCenter

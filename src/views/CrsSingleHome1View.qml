@@ -25,6 +25,7 @@ Core.CrsSingleHome1View {
             fillMode: Image.PreserveAspectFit
         }
         Text {
+            textFormat: Text.PlainText
             id: label
             anchors.top: image.bottom
             anchors.topMargin: 6

@@ -21,6 +21,7 @@ Core.GroupHome2View {
         color: area.pressed ? "#E9DFC8" : "#F2FFFFFF"
         border.color: "#D8CBAE"
         Text {
+            textFormat: Text.PlainText
             id: label
             anchors.left: parent.left
             anchors.leftMargin: 18
@@ -29,6 +30,7 @@ Core.GroupHome2View {
             font.pixelSize: 17
         }
         Text {
+            textFormat: Text.PlainText
             anchors.right: parent.right
             anchors.rightMargin: 14
             anchors.verticalCenter: parent.verticalCenter

@@ -61,7 +61,7 @@ Core.WinRoomBooking {
             rowSpacing: 10
             Layout.fillWidth: true
 
-            Label { text: "入住"; font.pixelSize: 16 }
+            Label { textFormat: Text.PlainText; text: "入住"; font.pixelSize: 16 }
             SkinnedButton {
                 id: start
                 objectName: "start"
@@ -73,7 +73,7 @@ Core.WinRoomBooking {
                 onPressed: screen.setStartDate()
             }
 
-            Label { text: "离店"; font.pixelSize: 16 }
+            Label { textFormat: Text.PlainText; text: "离店"; font.pixelSize: 16 }
             SkinnedButton {
                 id: end
                 objectName: "end"
@@ -85,7 +85,7 @@ Core.WinRoomBooking {
                 onPressed: screen.setEndDate()
             }
 
-            Label { text: "房间数"; font.pixelSize: 16 }
+            Label { textFormat: Text.PlainText; text: "房间数"; font.pixelSize: 16 }
             RowLayout {
                 Layout.fillWidth: true
                 SkinnedButton {
@@ -98,6 +98,7 @@ Core.WinRoomBooking {
                     onPressed: screen.reduce()
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "roomQuantity"
                     text: screen.condition.room_quantity
                     horizontalAlignment: Text.AlignHCenter

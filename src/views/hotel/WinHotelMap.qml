@@ -18,6 +18,7 @@ Core.WinHotelMap {
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "noHotel"
         anchors.centerIn: parent
         visible: !screen.hotel
