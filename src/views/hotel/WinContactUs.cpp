@@ -69,7 +69,7 @@ void WinContactUs::submit(const QString &name, const QString &mobile, const QStr
     }
     setSubmitEnabled(false);
     QPointer<WinContactUs> self(this);
-    HotelManager::addQuestion(question(name, mobile, email, content), [self](const QVariant &) {
+    HotelManager::addQuestion(question(name, mobile, email, content), [self](const Answer &) {
         if (self) {
             self->addQuestionSuccess();
             return;

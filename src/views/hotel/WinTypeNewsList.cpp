@@ -27,16 +27,15 @@ void WinTypeNewsList::creationCompleteHandler()
 
 void WinTypeNewsList::loadNews()
 {
-    HotelManager::getTypeNewsList(m_screenData.toString(), guarded(this, [this](const QVariant &answer) {
+    HotelManager::getTypeNewsList(m_screenData.toString(), guarded(this, [this](const Answer &answer) {
         getTypeNewsListSuccess(answer);
     }));
 }
 
-void WinTypeNewsList::getTypeNewsListSuccess(const QVariant &answer)
+void WinTypeNewsList::getTypeNewsListSuccess(const Answer &answer)
 {
     // One record per entry, in the answer's order; no list gives an empty one.
-    m_news->reset(CloneUtil::convertArrayObjects(answer.toMap().value(QStringLiteral("news_list")).toList(),
-                                                 &News::staticMetaObject, true));
+    m_news->reset(answer.records(QStringLiteral("news_list"), &News::staticMetaObject));
 }
 
 void WinTypeNewsList::showNewsDetail(int row)

@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QVariant>
 
+class Answer;
 class RecordList;
 
 // The news of one news type, in one request; the screen owns its list and makes
@@ -25,7 +26,7 @@ public:
 
     Q_INVOKABLE void creationCompleteHandler();
     Q_INVOKABLE void loadNews();
-    Q_INVOKABLE void getTypeNewsListSuccess(const QVariant &answer);
+    void getTypeNewsListSuccess(const Answer &answer);
     Q_INVOKABLE void showNewsDetail(int row);
 
 signals:
