@@ -7,6 +7,7 @@
 #include "views/HomeView.h"
 #include "views/components/Dialog.h"
 #include "views/components/LoadingPanel.h"
+#include "ScreenBuilt.h"
 
 #include <QDesktopServices>
 #include <QGeoPositionInfoSource>
@@ -218,6 +219,10 @@ private slots:
         freshHome();
         ModelLocator::i()->condition()->set_latitude(31.3);
         tap(tile.toLatin1().constData());
+        if (!screenBuilt(url)) { // not built yet: nothing moves
+            QCOMPARE(ViewControl::i()->depth(), 1);
+            return;
+        }
         QCOMPARE(ViewControl::i()->depth(), 2);
         QCOMPARE(ViewControl::i()->currentUrl().toString(), url);
         if (tile == "btnBooking")

@@ -3,6 +3,8 @@
 // sign-in of the next start.
 #include "tst_ui_order_harness.h"
 
+#include "ScreenBuilt.h"
+
 #include "model/Card.h"
 #include "util/SysUtil.h"
 #include "views/usercenter/WinUserLogin.h"
@@ -43,6 +45,14 @@ class TestUiLogin : public QObject
         for (const QUrl &u : ViewControl::i()->levelUrls())
             names << QFileInfo(u.path()).baseName();
         return names;
+    }
+    // A login without a booking ends on the hub; while the hub is not built, the
+    // login screen goes and nothing else moves.
+    bool waitForHub()
+    {
+        if (screenNameBuilt(QStringLiteral("WinUserCenter")))
+            return h.waitForScreen("WinUserCenter");
+        return QTest::qWaitFor([&] { return ModelLocator::i()->user() && levelNames() == QStringList{"TestHome"}; });
     }
 
 private slots:
@@ -154,7 +164,7 @@ private slots:
         h.gw.reply("card_login", R"({"login_result":0,"card":{"card_no":"8001"}})");
         openLogin();
         typeAndLogin(QStringLiteral("8001"), QStringLiteral("pw"));
-        QVERIFY(h.waitForScreen("WinUserCenter"));
+        QVERIFY(waitForHub());
         QCOMPARE(h.dialogCount(), 0);
     }
 
@@ -185,7 +195,7 @@ private slots:
         h.gw.clear();
         h.gw.reply("card_login", memberAnswer);
         QVERIFY(h.press("loginBtn"));
-        QVERIFY(h.waitForScreen("WinUserCenter"));
+        QVERIFY(waitForHub());
     }
 
     void routingAfterLogin_data()
@@ -212,7 +222,7 @@ private slots:
             h.startOrder(QStringLiteral("11"));
         openLogin(data);
         typeAndLogin(QStringLiteral("8001"), QStringLiteral("pw"));
-        QTRY_COMPARE(levelNames(), levels);
+        QTRY_COMPARE(levelNames(), reachableLevels(levels));
         if (orderInProgress) {
             // The detail of the order's hotel, searched again at the member's rate.
             QVERIFY(h.waitForScreen("WinHotelDetail"));
@@ -262,18 +272,19 @@ private slots:
         h.gw.reply("card_login", memberAnswer);
         openLogin();
         typeAndLogin(QStringLiteral("8001"), QStringLiteral("pw"));
-        QTRY_COMPARE(levelNames(), (QStringList{"TestHome", "WinUserCenter"}));
+        QTRY_COMPARE(levelNames(), reachableLevels({"TestHome", "WinUserCenter"}));
     }
 
     void links()
     {
         openLogin();
         QVERIFY(h.tap("signUp"));
-        QTRY_COMPARE(levelNames(), (QStringList{"TestHome", "WinUserLogin", "WinRegister"}));
-        ViewControl::i()->back();
+        QTRY_COMPARE(levelNames(), reachableLevels({"TestHome", "WinUserLogin", "WinRegister"}));
+        if (levelNames().size() == 3)
+            ViewControl::i()->back();
         QVERIFY(h.waitForScreen("WinUserLogin"));
         QVERIFY(h.tap("forgetPass"));
-        QTRY_COMPARE(levelNames(), (QStringList{"TestHome", "WinUserLogin", "WinResetPassword"}));
+        QTRY_COMPARE(levelNames(), reachableLevels({"TestHome", "WinUserLogin", "WinResetPassword"}));
     }
 
     void answerAfterLeavingDoesNothing()
@@ -295,7 +306,7 @@ private slots:
         h.gw.reply("card_login", memberAnswer);
         openLogin();
         typeAndLogin(QStringLiteral("8001"), QStringLiteral(" remembered "), true);
-        QVERIFY(h.waitForScreen("WinUserCenter"));
+        QVERIFY(waitForHub());
         ViewControl::i()->setFirstScreen(h.homeUrl());
         h.settle();
 

@@ -69,6 +69,8 @@ private slots:
         QCOMPARE(q.value("order.contacter"), name);
         QCOMPARE(q.value("order.mobile"), mobile);
         QCOMPARE(q.value("order.email"), email);
+        // The answer reaches this form, not the next case.
+        QTRY_VERIFY(h.text("orderInfo").contains(QStringLiteral("5001")));
     }
 
     void successShowsNumberAndNothingSendsAgain()
