@@ -1,5 +1,6 @@
 #include "GatewayServer.h"
 
+#include "ClientSite.h"
 #include "MapPages.h"
 #include "Params.h"
 #include "SafePath.h"
@@ -169,6 +170,14 @@ bool GatewayServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
     if (path.startsWith(files) && method == QHttpServerRequest::Method::Get) {
         const ObjectStore::Reply r = m_store->download(path.mid(files.size()));
         reply(request, socket, r.status, r.contentType, r.body);
+        return true;
+    }
+    if (path.startsWith(QLatin1String(ClientSite::prefix)) && method == QHttpServerRequest::Method::Get) {
+        const ClientSite::Reply r = ClientSite::get(path.mid(int(qstrlen(ClientSite::prefix))));
+        if (r.status == 200)
+            reply(request, socket, r.status, r.contentType, r.body);
+        else
+            missingHandler(request, socket);
         return true;
     }
     if (m_settings.testMode && path.startsWith(test)) {

@@ -560,6 +560,13 @@ void Seeder::seedContent(const QDate &today)
         {"优惠促销", "暑期亲子房预售开启", "亲子主题房暑期预售开启，预订即赠儿童早餐与迎宾礼包。", nullptr},
         {"会员活动", "积分抽奖：赢取免费房晚", "活动期间每消耗200积分即可参与一次抽奖，奖品包括免费房晚与行政酒廊体验。", nullptr},
         {"酒店新闻", "杭州东站店新增自助入住机", "杭州东站店大堂新增自助入住机，最快30秒完成入住。", "1207"},
+        // The news types that a client edition's home filters on.
+        {"Nolvek产品", "Nolvek商务客房", "面向商务出行设计的客房，配备宽大书桌、高速网络与胶囊咖啡机。", nullptr},
+        {"Nolvek产品", "Nolvek会议套餐", "半天或全天会议套餐，含会议室、茶歇与投影设备。", nullptr},
+        {"Nolvek快讯", "Nolvek新店即将开业", "新店将于下月开业，开业首周入住享会员双倍积分。", nullptr},
+        {"Nolvek快讯", "Nolvek客房升级完成", "全部门店客房已完成床品与隔音升级。", nullptr},
+        {"最新优惠", "连住两晚第二晚半价", "活动期间连续入住两晚，第二晚房费享半价。", nullptr},
+        {"最新优惠", "早餐买一赠一", "预订含早房型，同行宾客早餐免费。", nullptr},
     };
     int newsId = 0;
     for (const N &n : news) {

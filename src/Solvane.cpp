@@ -1,6 +1,7 @@
 #include "Solvane.h"
 
 #include "AppConfig.h"
+#include "EditionConfig.h"
 #include "ViewControl.h"
 #include "service/JsonService.h"
 #include "views/components/Dialog.h"
@@ -137,6 +138,13 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
         return false;
     }
     config->set_locale(locale);
+    // A client-edition home needs its edition's values; other homes start without them.
+    const QString editionError = EditionConfig::i()->checkFor(config->home_style());
+    if (!editionError.isEmpty()) {
+        if (error)
+            *error = editionError;
+        return false;
+    }
 
     // Server failures without a failure callback show an alert.
     JsonService::setAlertHandler([](const QString &message) { Dialog::alert(message); });

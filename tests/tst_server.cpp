@@ -716,6 +716,41 @@ private slots:
             QCOMPARE(send(QStringLiteral("/crs_images/"), bad).status, 404);
     }
 
+    void clientSites()
+    {
+        // The banners a client edition downloads: five distinct GIF pictures.
+        QSet<QByteArray> seen;
+        for (int n = 1; n <= 5; ++n) {
+            const Reply r = send(QStringLiteral("/client/tovu9/banner%1.gif").arg(n), QByteArray());
+            QCOMPARE(r.status, 200);
+            QCOMPARE(r.contentType, QByteArray("image/gif"));
+            QImage img;
+            QVERIFY(img.loadFromData(r.body, "GIF"));
+            QCOMPARE(img.size(), QSize(640, 260));
+            seen << r.body;
+        }
+        QCOMPARE(seen.size(), 5);
+        // The client pages are plain pages; nothing else under the client paths.
+        for (const char *page : {"/client/tovu9/m/", "/client/tovu9/rooms.html"}) {
+            const Reply r = send(QLatin1String(page), QByteArray());
+            QCOMPARE(r.status, 200);
+            QVERIFY(r.contentType.startsWith("text/html"));
+            QVERIFY(r.body.contains("途悠9"));
+        }
+        for (const char *bad : {"/client/tovu9/banner6.gif", "/client/tovu9/banner0.gif", "/client/tovu9/../gateway.db",
+                                "/client/tovu9/banner1.gif/x", "/client/", "/client/zel/banner1.gif"})
+            QCOMPARE(send(QLatin1String(bad), QByteArray()).status, 404);
+        // The news types a client edition's home filters on.
+        for (const char *type : {"Nolvek产品", "Nolvek快讯", "最新优惠"}) {
+            const QJsonArray list = call(QStringLiteral("list_news"), {{"page", "1"}, {"per_page", "1000"}, {"only_mobile", "true"},
+                                                                       {"news_type_name", QString::fromUtf8(type)}})
+                                        .value(QStringLiteral("news_list")).toArray();
+            QCOMPARE(list.size(), 2);
+            for (const QJsonValue &n : list)
+                QCOMPARE(n[QStringLiteral("news_type_name")].toString(), QString::fromUtf8(type));
+        }
+    }
+
     void objectStore()
     {
         const QByteArray token =

@@ -43,6 +43,7 @@ Rectangle {
                 height: 40
                 color: "#3A6EA5"
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "panelTitle"
                     anchors.centerIn: parent
                     text: root.isAlert ? "提示" : "确认"
@@ -67,6 +68,7 @@ Rectangle {
                 Text {
                     id: message
                     objectName: "message"
+                    textFormat: Text.PlainText
                     width: messageScroll.width
                     text: root.text
                     wrapMode: Text.Wrap

@@ -1,0 +1,42 @@
+#include "ClientSite.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+QByteArray page(const QString &title, const QString &heading, const QString &body)
+{
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"zh-CN\"><head><meta charset=\"utf-8\">"
+                          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                          "<title>%1</title><style>body{font-family:sans-serif;margin:0;color:#333}"
+                          "header{background:#D7263D;color:#fff;padding:18px 16px;font-size:20px}"
+                          "main{padding:16px;line-height:1.6}</style></head>"
+                          "<body><header>%2</header><main>%3</main></body></html>\n")
+        .arg(title, heading, body)
+        .toUtf8();
+}
+
+} // namespace
+
+ClientSite::Reply ClientSite::get(const QString &path)
+{
+    // Banners: the pictures drawn for the stand-in, packaged in its resources.
+    static const QRegularExpression banner(QStringLiteral("^tovu9/banner([1-5])\\.gif$"));
+    if (const auto m = banner.match(path); m.hasMatch()) {
+        QFile f(QStringLiteral(":/client/tovu9/banner%1.gif").arg(m.captured(1)));
+        if (f.open(QIODevice::ReadOnly))
+            return {200, "image/gif", f.readAll()};
+        return {};
+    }
+    if (path == QLatin1String("tovu9/m/") || path == QLatin1String("tovu9/m"))
+        return {200, "text/html; charset=utf-8",
+                page(QStringLiteral("途悠9酒店 手机官网"), QStringLiteral("途悠9酒店 · 手机官网"),
+                     QStringLiteral("<p>欢迎来到途悠9酒店手机官网。</p><ul><li>在线预订</li><li>门店查询</li>"
+                                    "<li>会员专享</li></ul>"))};
+    if (path == QLatin1String("tovu9/rooms.html"))
+        return {200, "text/html; charset=utf-8",
+                page(QStringLiteral("途悠9酒店 客房介绍"), QStringLiteral("途悠9酒店 · 客房介绍"),
+                     QStringLiteral("<p>舒适大床房、商务双床房与亲子家庭房，均配备免费无线网络与早餐。</p>"))};
+    return {};
+}
