@@ -124,7 +124,7 @@ void WinCreateOrder::confirm()
                     // and its number must reach them over whatever screen is up.
                     if (ModelLocator::i()->order() == order)
                         ModelLocator::i()->setOrder(nullptr);
-                    Dialog::alert(successText(answer.toMap().value(QStringLiteral("room_order_id"))));
+                    Dialog::alert(successText(answer.text(QStringLiteral("room_order_id"))));
                 }),
         guarded(order, [order](const QString &message) {
             finishSending(order);
