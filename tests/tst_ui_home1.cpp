@@ -137,6 +137,8 @@ class TestUiHome1 : public QObject
         LoadingPanel::hide();
         ViewControl::i()->popToFirst();
         QTest::qWait(450);
+        // The stack takes no touch until its transition is over, however slow the machine.
+        QTRY_VERIFY(!ViewControl::i()->navigator()->property("busy").toBool());
         QVERIFY(home());
         QVERIFY(ViewControl::i()->depth() == 1);
     }
