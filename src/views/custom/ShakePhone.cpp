@@ -71,8 +71,18 @@ ShakePhone::~ShakePhone()
 void ShakePhone::componentComplete()
 {
     QQuickItem::componentComplete();
-    // Every change of the stack replaces the screen it shows: this one is leaving.
-    connect(ViewControl::i(), &ViewControl::stackChanged, this, &ShakePhone::viewRemoveHandler);
+    // Removed from the display as soon as the stack shows another screen (a pop,
+    // or a push that covers this one), whichever it tells first.
+    connect(ViewControl::i(), &ViewControl::stackChanged, this, &ShakePhone::onStackMoved);
+    if (QObject *stack = ViewControl::i()->navigator())
+        connect(stack, SIGNAL(currentItemChanged()), this, SLOT(onStackMoved()));
+}
+
+void ShakePhone::onStackMoved()
+{
+    QObject *stack = ViewControl::i()->navigator();
+    if (!stack || stack->property("currentItem").value<QQuickItem *>() != this)
+        viewRemoveHandler();
 }
 
 bool ShakePhone::listening() const

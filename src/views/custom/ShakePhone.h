@@ -131,6 +131,9 @@ signals:
 protected:
     void componentComplete() override;
 
+private slots:
+    void onStackMoved();
+
 private:
     void setState(const QString &state);
     void setResult(bool visible, bool enabled, const QString &text);
