@@ -85,6 +85,7 @@ void ViewControl::setFirstScreen(const QUrl &url)
 
 void ViewControl::push(const QUrl &url, const QVariant &screenData)
 {
+    emit pushRequested(url, screenData);
     m_levels.append(Level{url, keep(screenData)});
     m_returnData = {};
     emit stackChanged();
