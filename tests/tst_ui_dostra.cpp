@@ -38,8 +38,8 @@ private slots:
     void noTitleBarAndButtonsInOrder()
     {
         resizeTo(360, 640);
-        QVERIFY(!h.d.item(QStringLiteral("titleBar")));
-        QVERIFY(!h.d.item(QStringLiteral("appBackBtn")));
+        QVERIFY(!h.d.visible(QStringLiteral("titleBar")));
+        QVERIFY(!h.d.visible(QStringLiteral("appBackBtn")));
         QCOMPARE(home()->title(), QString());
         QCOMPARE(h.controlOrder(), (QStringList{"btnBooking", "btnMember", "btnPromotion", "btnNews", "btnOrder",
                                                 "btnContact", "btnContact2", "btnWebsite"}));
@@ -83,8 +83,8 @@ private slots:
         // A picture button stays dimmed after a tap until the pointer leaves it.
         if (screen.isEmpty())
             QCOMPARE(h.d.item(button)->opacity(), 0.8);
-        if (!screen.isEmpty() && QFile::exists(QUrl(screen).path().prepend(QLatin1Char(':'))))
-            QVERIFY2(h.d.waitForScreen(qPrintable(screen)), qPrintable(screen));
+        if (!screen.isEmpty() && EditionHarness::built(screen))
+            QVERIFY2(h.d.waitForScreen(screen), qPrintable(screen));
         h.freshHome();
     }
 

@@ -38,7 +38,7 @@ private slots:
         h.freshHome();
         AppConfig::i()->set_isIOS(false);
         QCOMPARE(h.d.text(QStringLiteral("titleLabel")), QStringLiteral("凯沃酒店集团"));
-        QVERIFY(!h.d.item(QStringLiteral("appBackBtn")));
+        QVERIFY(!h.d.visible(QStringLiteral("appBackBtn")));
         QCOMPARE(h.controlOrder(), (QStringList{"btnMember", "btnBooking", "btnBranches", "btnNearby", "btnOrder", "btnNews",
                                                 "btnContact", "btnPhone", "btnIntroduce", last}));
         // The other one is hidden and takes no room.
@@ -102,17 +102,17 @@ private slots:
     {
         h.freshHome();
         h.actOn(QStringLiteral("btnIntroduce"));
-        QVERIFY(h.d.waitForScreen(KalvoHomeView::KALVO_INTRODUCE));
+        QVERIFY(h.d.waitForScreen(QString::fromLatin1(KalvoHomeView::KALVO_INTRODUCE)));
         h.d.settle();
         QCOMPARE(h.d.text(QStringLiteral("titleLabel")), QStringLiteral("集团介绍"));
         QVERIFY(h.d.text(QStringLiteral("introHeading")).contains(QStringLiteral("凯沃")));
         QCOMPARE(h.d.item(QStringLiteral("introImage"))->property("status").toInt(), 1);
         h.d.shoot(QStringLiteral("KalvoIntroduce"));
         // Only the app-wide back control, which pops on touch-down.
-        QTest::mousePress(h.d.win, Qt::LeftButton, {}, h.d.centre(h.d.item(QStringLiteral("appBackBtn"))));
+        QVERIFY(h.d.touchDown(QStringLiteral("appBackBtn")));
         QCOMPARE(ViewControl::i()->depth(), 1);
-        QTest::mouseRelease(h.d.win, Qt::LeftButton, {}, h.d.centre(h.d.item(QStringLiteral("appBackBtn"))));
-        QVERIFY(h.d.waitForScreen("qrc:/Solvane/views/KalvoHomeView.qml"));
+        QVERIFY(h.d.lift());
+        QVERIFY(h.d.waitForScreen(QStringLiteral("KalvoHomeView")));
     }
 
     void cleanupTestCase() { h.stop(); }

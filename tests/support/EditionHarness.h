@@ -1,13 +1,13 @@
 #pragma once
 
-// The real app started with one client edition's home style against the real
-// stand-in: taps and presses on the window, the moves they ask for, the pages and
-// numbers handed to the system, and exit.
+// The real app started with one client edition's home style, in front of the real
+// stand-in through the loopback fake (which records what the app sent and can hold
+// or break a path): taps and presses on the window, the moves they ask for, the
+// pages and numbers handed to the system, and exit.
 
-#include "AppConfig.h"
+#include "FakeGateway.h"
 #include "GatewayProcess.h"
 #include "ScreenDriver.h"
-#include "ViewControl.h"
 #include "views/HomeView.h"
 
 #include <QDesktopServices>
@@ -24,7 +24,8 @@ public slots:
 };
 
 struct EditionHarness {
-    GatewayProcess gateway;
+    GatewayProcess server;
+    FakeGateway gw;
     ScreenDriver d;
     EditionUrlSink sink;
     int exits = 0;
@@ -34,35 +35,33 @@ struct EditionHarness {
     // name as its own configuration would carry it.
     bool start(const QString &style, const QString &name, QString *error)
     {
-        if (!gateway.start()) {
-            *error = gateway.errorString();
+        if (!server.start()) {
+            *error = server.errorString();
             return false;
         }
-        AppConfig::i()->set_home_style(style);
-        AppConfig::i()->set_name(name);
+        gw.forwardTo(server.url());
         HomeView::setExitFunction([this]() { ++exits; });
         for (const char *scheme : {"tel", "http", "https"})
             QDesktopServices::setUrlHandler(QLatin1String(scheme), &sink, "open");
         QObject::connect(ViewControl::i(), &ViewControl::pushRequested, &sink,
                          [this](const QUrl &url, const QVariant &data) { pushes << qMakePair(url, data); });
-        return d.start(gateway.url(), error);
+        ScreenDriver::Options o;
+        o.host = gw.host();
+        o.config = {{QStringLiteral("home_style"), style}, {QStringLiteral("name"), name}};
+        return d.start(o, error);
     }
-
     void stop()
     {
+        d.stop();
         for (const char *scheme : {"tel", "http", "https"})
             QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-        gateway.stop();
+        server.stop();
     }
-
-    HomeView *home() const { return d.screen<HomeView>(); }
 
     // A new home on an empty stack, nothing recorded.
     void freshHome()
     {
-        d.closeDialogs();
-        ViewControl::i()->popToFirst();
-        d.settle();
+        d.home();
         pushes.clear();
         sink.opened.clear();
         exits = 0;
@@ -87,8 +86,9 @@ struct EditionHarness {
         return names;
     }
 
-    // What one control does on touch-down alone, and then on lifting the finger.
+    // What one control does on touch-down alone, and then on lifting the finger on it.
     struct Acts {
+        bool shown = false;
         int pushesOnPress = 0, openedOnPress = 0, exitsOnPress = 0;
         QUrl pushed;
         QVariant pushedData;
@@ -98,15 +98,13 @@ struct EditionHarness {
     Acts actOn(const QString &name)
     {
         Acts a;
-        QQuickItem *it = d.item(name);
-        if (!it)
+        if (!d.touchDown(name))
             return a;
-        const QPoint at = d.centre(it);
-        QTest::mousePress(d.win, Qt::LeftButton, {}, at);
+        a.shown = true;
         a.pushesOnPress = int(pushes.size());
         a.openedOnPress = int(sink.opened.size());
         a.exitsOnPress = exits;
-        QTest::mouseRelease(d.win, Qt::LeftButton, {}, at);
+        d.lift();
         if (!pushes.isEmpty()) {
             a.pushed = pushes.first().first;
             a.pushedData = pushes.first().second;
@@ -115,4 +113,7 @@ struct EditionHarness {
         a.exits = exits;
         return a;
     }
+
+    // The screen of a move exists in this build (some come with other work).
+    static bool built(const QString &url) { return QFile::exists(QUrl(url).path().prepend(QLatin1Char(':'))); }
 };
