@@ -46,7 +46,7 @@ ticon contact e0cd
 ticon maps    e55f
 convert -size 640x72 xc:'#F7F7F7' -fill '#D7263D' -draw "rectangle 0,0 640,4" \
     -font "$CJK" -pointsize 20 -fill '#D7263D' -gravity west -annotate +24+2 '途悠9酒店' \
-    -font "$ROBOTO" -pointsize 14 -fill '#888888' -gravity east -annotate +24+2 'TOVU9 HOTELS · 随心而住' "$T/footer.png"
+    -font "$CJK" -pointsize 14 -fill '#888888' -gravity east -annotate +24+2 'TOVU9 HOTELS · 随心而住' "$T/footer.png"
 convert -size 640x260 xc:white \
     -fill '#FBE3E6' -draw "polygon 360,0 640,0 640,260 280,260" \
     -font "$ROBOTO" -pointsize 150 -fill '#D7263D' -gravity east -annotate +60+0 '9' \
