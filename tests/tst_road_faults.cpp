@@ -28,7 +28,7 @@ struct Seen
 {
     int results = 0;
     int faults = 0;
-    QVariant answer;
+    Answer answer;
     QString faultText;
 };
 
@@ -72,13 +72,13 @@ class TestRoadFaults : public QObject
     void buildRoads()
     {
         auto keep = [](Seen *s) {
-            return [s](const QVariant &a) {
+            return [s](const Answer &a) {
                 ++s->results;
                 s->answer = a;
             };
         };
         auto has = [](const char *key) {
-            return [key](const Seen &s) { return s.results == 1 && s.answer.toMap().contains(QLatin1String(key)); };
+            return [key](const Seen &s) { return s.results == 1 && s.answer.has(QLatin1String(key)); };
         };
 
         // Start-up: the group's hotel list, sent by the app state itself.
@@ -225,7 +225,7 @@ private slots:
             QCOMPARE(seen.faults, 0);
             if (!isStartup) {
                 QCOMPARE(seen.results, 1);
-                QVERIFY(seen.answer.isNull());
+                QVERIFY(seen.answer.isNone());
             } else {
                 // An empty hotel list loads nothing; the sign-in's fault leaves the list alone.
                 QCOMPARE(ModelLocator::i()->hotelList()->count() > 0, road == QLatin1String("startup_signin"));
