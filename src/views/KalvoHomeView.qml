@@ -28,6 +28,7 @@ Core.KalvoHomeView {
             smooth: true
         }
         Text {
+            textFormat: Text.PlainText
             id: label
             anchors.top: image.bottom
             anchors.topMargin: 6

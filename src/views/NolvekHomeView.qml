@@ -35,6 +35,7 @@ Core.NolvekHomeView {
             smooth: true
         }
         Text {
+            textFormat: Text.PlainText
             id: label
             anchors.top: image.bottom
             anchors.topMargin: 8
@@ -66,6 +67,7 @@ Core.NolvekHomeView {
                 radius: 4
                 color: exitArea.pressed ? "#5E7F2C" : "#7CB342"
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: "退出"
                     color: "#FFFFFF"

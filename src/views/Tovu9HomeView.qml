@@ -40,6 +40,7 @@ Core.Tovu9HomeView {
             visible: tile.glyph !== ""
             color: "#D7263D"
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: tile.glyph
                 color: "#FFFFFF"
@@ -48,6 +49,7 @@ Core.Tovu9HomeView {
             }
         }
         Text {
+            textFormat: Text.PlainText
             id: label
             x: 70
             anchors.verticalCenter: parent.verticalCenter
@@ -75,6 +77,7 @@ Core.Tovu9HomeView {
             radius: 4
             color: exitArea.pressed ? "#8E1324" : "#B01D31"
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: "退出"
                 color: "#FFFFFF"

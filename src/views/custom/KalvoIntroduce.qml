@@ -47,6 +47,7 @@ Core.KalvoIntroduce {
                 fillMode: Image.PreserveAspectFit
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "introHeading"
                 width: parent.width
                 text: "凯沃酒店集团"
@@ -55,6 +56,7 @@ Core.KalvoIntroduce {
                 font.bold: true
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 wrapMode: Text.Wrap
                 lineHeight: 1.3
@@ -63,6 +65,7 @@ Core.KalvoIntroduce {
                 text: "凯沃酒店集团创立于2008年，总部位于杭州，是一家专注中高端商务与休闲酒店的连锁集团。集团旗下拥有凯沃酒店、凯沃精品与凯沃度假三个品牌，门店遍布华东、华南与西南的二十余座城市。"
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 wrapMode: Text.Wrap
                 lineHeight: 1.3
@@ -71,6 +74,7 @@ Core.KalvoIntroduce {
                 text: "我们相信，一次好的入住始于一份温暖的问候。凯沃坚持“以暖待客”的服务理念：整洁舒适的客房、用心准备的早餐、随时响应的前台，让每一位宾客在旅途中都能感到安心与自在。"
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 text: "品牌与服务"
                 color: "#C25A00"
@@ -78,6 +82,7 @@ Core.KalvoIntroduce {
                 font.bold: true
             }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 wrapMode: Text.Wrap
                 lineHeight: 1.3
