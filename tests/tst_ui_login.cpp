@@ -5,6 +5,7 @@
 #include "FakeGateway.h"
 #include "ModelLocator.h"
 #include "ScreenDriver.h"
+#include "TestOrders.h"
 #include "ViewControl.h"
 #include "model/Card.h"
 #include "model/Order.h"
@@ -41,18 +42,6 @@ class TestUiLogin : public QObject
             QVERIFY(ui.tap("savePassword"));
         QCOMPARE(ui.find("savePassword")->property("checked").toBool(), remember);
         QVERIFY(ui.press("loginBtn"));
-    }
-    // An order in progress as a room-type row starts it.
-    Order *startOrder(const QString &hotelId = QStringLiteral("11"))
-    {
-        ModelLocator *ml = ModelLocator::i();
-        ml->setCurrentHotelId(hotelId);
-        ml->resetOrder();
-        Order *o = ml->order();
-        o->set_room_type_id(3);
-        o->set_room_type_name(QStringLiteral("豪华大床房"));
-        o->set_total_order_money(596);
-        return o;
     }
     QStringList levelNames()
     {
@@ -239,7 +228,7 @@ private slots:
         gw.reply("card_login", memberAnswer);
         gw.reply("search_hotel_rates", R"({"room_avail_records":[]})");
         if (orderInProgress)
-            startOrder(QStringLiteral("11"));
+            startTestOrder(QStringLiteral("11"));
         openLogin(data);
         typeAndLogin(QStringLiteral("8001"), QStringLiteral("pw"));
         QTRY_COMPARE(levelNames(), levels);
@@ -268,7 +257,7 @@ private slots:
         QFETCH(QVariant, data);
         QFETCH(bool, orderInProgress);
         QFETCH(bool, visible);
-        Order *order = orderInProgress ? startOrder() : nullptr;
+        Order *order = orderInProgress ? startTestOrder() : nullptr;
         openLogin(data);
         QCOMPARE(ui.find("bookingBtn")->isVisible(), visible);
         if (!visible)
@@ -283,7 +272,7 @@ private slots:
 
     void backAbandonsTheBooking()
     {
-        startOrder();
+        startTestOrder();
         openLogin(true);
         QVERIFY(ui.press("backBtn"));
         QVERIFY(ui.waitForScreen("TestHome"));

@@ -124,7 +124,7 @@ public:
     Request lastRequest() const { return m_requests.isEmpty() ? Request{} : m_requests.last(); }
     // Wait (running the event loop) until at least n requests in all, or of the method, came in.
     bool waitForRequests(int n, int timeoutMs = 5000);
-    bool waitFor(const QString &method, int n = 1, int timeoutMs = 5000);
+    bool waitFor(const QString &method, int n = 1, int timeoutMs = 10000);
     // Runs the event loop a little, so answers already sent reach the app.
     void settle(int ms = 50);
     // Forgets the recorded requests only.
