@@ -47,6 +47,14 @@ public:
         return out;
     }
 
+    // The number of rows an SQL count gives (questions stored, for instance).
+    int count(const QString &sql, const QVariantList &args = {}) const
+    {
+        int n = -1;
+        query(sql, args, [&](const QSqlQuery &q) { n = q.value(0).toInt(); });
+        return n;
+    }
+
 private:
     template <class Fn>
     void query(const QString &sql, const QVariantList &args, Fn row) const
@@ -184,6 +192,15 @@ public:
         ui.shoot(QStringLiteral("%1/%2_%3").arg(folder).arg(++step, 2, 10, QLatin1Char('0')).arg(QLatin1String(what)));
     }
 
+    // The items of the name on the top screen, shown or not.
+    QList<QQuickItem *> all(const char *name)
+    {
+        QList<QQuickItem *> out;
+        for (QQuickItem *it : ui.visualItems())
+            if (it->objectName() == QLatin1String(name))
+                out << it;
+        return out;
+    }
     QQuickItem *withText(const char *name, const QString &text)
     {
         for (QQuickItem *it : ui.items(QString::fromLatin1(name)))

@@ -93,6 +93,8 @@ private slots:
         QCOMPARE(q.value("order.contacter"), name);
         QCOMPARE(q.value("order.mobile"), mobile);
         QCOMPARE(q.value("order.email"), email);
+        // The answer reaches this form, not the next case.
+        QTRY_VERIFY(ui.text("orderInfo").contains(QStringLiteral("5001")));
     }
 
     void successShowsNumberAndNothingSendsAgain()
@@ -231,6 +233,43 @@ private slots:
         QCOMPARE(gw.count("create_order"), 1);
         Q_UNUSED(order)
         QCOMPARE(ModelLocator::i()->order(), nullptr);
+        QCOMPARE(ui.dialogCount(), 0); // the form shows the number, no alert besides
+    }
+
+    // The order is booked even when the guest left the form before the answer:
+    // its number shows over whatever screen is up, once.
+    void successAfterLeavingShowsTheNumber_data()
+    {
+        QTest::addColumn<QString>("leaveBy");
+        QTest::addColumn<QString>("landsOn");
+        QTest::newRow("back control") << "backBtn" << "WinHotelDetail";
+        QTest::newRow("home control") << "home" << "TestHome";
+        QTest::newRow("device back key") << "key" << "WinHotelDetail";
+    }
+    void successAfterLeavingShowsTheNumber()
+    {
+        QFETCH(QString, leaveBy);
+        QFETCH(QString, landsOn);
+        gw.reply("search_hotel_rates", R"({"room_avail_records":[]})");
+        gw.reply("create_order", R"({"room_order_id":"8086"})", 200, 600);
+        startTestOrder();
+        ViewControl::i()->showHotelDetail(QStringLiteral("11"));
+        QVERIFY(ui.waitForScreen("WinHotelDetail"));
+        openForm(QStringLiteral("钱十一"), QStringLiteral("13500135000"), QString());
+        QVERIFY(ui.press("confirmBtn"));
+        if (leaveBy == "key")
+            QTest::keyClick(ui.win, Qt::Key_Back);
+        else
+            QVERIFY(ui.tap(leaveBy.toLatin1().constData()));
+        QVERIFY(ui.waitForScreen(landsOn.toLatin1().constData()));
+        QCOMPARE(ui.dialogCount(), 0);
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), WinCreateOrder::successText(QStringLiteral("8086")));
+        QVERIFY(ui.alertText().contains(QStringLiteral("8086")));
+        QCOMPARE(ui.dialogCount(), 1);
+        QCOMPARE(ModelLocator::i()->order(), nullptr);
+        QVERIFY(ui.onScreen(landsOn.toLatin1().constData()));
+        QCOMPARE(gw.count("create_order"), 1);
     }
 
     void lateAnswerLeavesANewerOrderAlone()
@@ -326,6 +365,7 @@ private slots:
         QTRY_COMPARE(gw.count("create_order"), 1);
         QCOMPARE(gw.lastQuery("create_order").value("order.earliest_arrive"), QStringLiteral("1000"));
         QCOMPARE(gw.lastQuery("create_order").value("order.latest_arrive"), QStringLiteral("1500"));
+        QTRY_VERIFY(ui.text("orderInfo").contains(QStringLiteral(" 3 "))); // the answer reaches this form
     }
 
     // --- order lookup -------------------------------------------------------------
