@@ -1,5 +1,7 @@
 #include "ModelLocator.h"
 
+#include <QPointer>
+
 #include "AppConfig.h"
 #include "ViewControl.h"
 #include "model/Card.h"
@@ -33,8 +35,6 @@ QString noneIfEmpty(const QString &s)
 
 ModelLocator::ModelLocator()
 {
-    const QString savedPassword =
-        SysUtil::getCookieString(QString::fromLatin1(ViewControl::SAVED_PASSWORD), QStringLiteral(""));
     const QString savedCardNo =
         SysUtil::getCookieString(QString::fromLatin1(ViewControl::SAVED_CARD_NO), QStringLiteral(""));
 
@@ -63,9 +63,19 @@ ModelLocator::ModelLocator()
     if (!groupMode && !config->hotel_id().isEmpty())
         m_currentHotelId = config->hotel_id();
 
-    if (!savedPassword.isEmpty())
-        UserManager::signIn(savedCardNo, savedPassword,
-                            guarded(this, [this](const Answer &answer) { silentSignInAnswer(answer); }));
+    // The credential store answers when it can; nothing waits for it. A saved
+    // password signs the member in then.
+    QPointer<ModelLocator> self(this);
+    SysUtil::readCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD), QStringLiteral(""),
+                        [self, savedCardNo](const QString &savedPassword) {
+                            if (!self || savedPassword.isEmpty())
+                                return;
+                            UserManager::signIn(savedCardNo, savedPassword,
+                                                guarded(self.data(), [self](const Answer &answer) {
+                                                    if (self)
+                                                        self->silentSignInAnswer(answer);
+                                                }));
+                        });
 }
 
 void ModelLocator::silentSignInAnswer(const Answer &answer)

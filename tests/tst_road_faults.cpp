@@ -58,15 +58,17 @@ class TestRoadFaults : public QObject
         ModelLocator::i();
     }
 
-    // Waits until no request is in flight, then a moment for late callbacks.
+    // Waits until no request is in flight and the credential store has answered
+    // (the silent sign-in goes out only then), then a moment for late callbacks.
     static bool settle(int timeoutMs = 8000)
     {
+        const auto busy = [] { return NetworkActivity::instance()->pending() > 0 || SysUtil::credentialBusy(); };
         QElapsedTimer t;
         t.start();
-        while (NetworkActivity::instance()->pending() > 0 && t.elapsed() < timeoutMs)
+        while (busy() && t.elapsed() < timeoutMs)
             QTest::qWait(10);
         QTest::qWait(30);
-        return NetworkActivity::instance()->pending() == 0;
+        return !busy();
     }
 
     void buildRoads()
