@@ -82,7 +82,7 @@ int toInt32(double d)
 void checkRecord(const QMetaObject *type, const QJsonObject &json)
 {
     const QVariantMap source = json.toVariantMap();
-    std::unique_ptr<QObject> rec(CloneUtil::convertObject(json, type));
+    std::unique_ptr<QObject> rec(CloneUtil::convertJsonObject(json, type));
     FUZZ_CHECK(rec != nullptr, QString::fromLatin1(type->className()));
     std::unique_ptr<QObject> viaMap(CloneUtil::convertObject(source, type));
     FUZZ_CHECK(viaMap != nullptr, QString::fromLatin1(type->className()));

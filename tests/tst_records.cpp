@@ -170,7 +170,7 @@ private slots:
         QVERIFY(source.contains(field));
         // The same table from the decoded map and straight from the JSON object.
         std::unique_ptr<Probe> fromMap(CloneUtil::convertObject<Probe>(source));
-        std::unique_ptr<Probe> fromJson(CloneUtil::convertObject<Probe>(QJsonDocument::fromJson(body).object()));
+        std::unique_ptr<Probe> fromJson(CloneUtil::convertJsonObject<Probe>(QJsonDocument::fromJson(body).object()));
         for (Probe *p : {fromMap.get(), fromJson.get()}) {
             QVERIFY(p);
             const QVariant got = p->property(field.toLatin1());
@@ -282,7 +282,7 @@ private slots:
                                   3, {"room_type_id":8,"prices":null}]})";
         std::unique_ptr<HotelSearchResult> m(CloneUtil::convertObject<HotelSearchResult>(json(body)));
         std::unique_ptr<HotelSearchResult> j(
-            CloneUtil::convertObject<HotelSearchResult>(QJsonDocument::fromJson(body).object()));
+            CloneUtil::convertJsonObject<HotelSearchResult>(QJsonDocument::fromJson(body).object()));
         QCOMPARE(differences(m.get(), j.get()), QStringList());
         QCOMPARE(j->roomTypes().size(), 3);
         for (int i = 0; i < 3; ++i) {
@@ -295,7 +295,7 @@ private slots:
         // Room types that are no list (or none) keep the held ones.
         for (const char *other : {R"({"room_type_statuses":{"a":1}})", R"({"room_type_statuses":null})",
                                   R"({"room_type_statuses":"x"})"}) {
-            CloneUtil::fill(j.get(), QJsonDocument::fromJson(other).object());
+            CloneUtil::fillJson(j.get(), QJsonDocument::fromJson(other).object());
             QCOMPARE(j->roomTypes().size(), 3);
         }
     }

@@ -47,7 +47,7 @@ void HotelSearchResult::set_room_type_statuses(const QVariant &value)
         next.reserve(list.size());
         // An element that is no object reads as an empty one, as from a variant list.
         for (const QJsonValue &e : list)
-            next.append(CloneUtil::convertObject<RoomTypeSearchResult>(e.toObject(), false, this));
+            next.append(CloneUtil::convertJsonObject<RoomTypeSearchResult>(e.toObject(), false, this));
         replaceRoomTypes(next);
         return;
     }

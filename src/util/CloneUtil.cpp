@@ -471,7 +471,7 @@ void CloneUtil::fill(QObject *target, const QVariantMap &source, bool convertLis
     }
 }
 
-void CloneUtil::fill(QObject *target, const QJsonObject &source, bool convertLists)
+void CloneUtil::fillJson(QObject *target, const QJsonObject &source, bool convertLists)
 {
     if (!target || source.isEmpty())
         return;
@@ -494,11 +494,11 @@ QObject *CloneUtil::convertObject(const QVariantMap &source, const QMetaObject *
     return obj;
 }
 
-QObject *CloneUtil::convertObject(const QJsonObject &source, const QMetaObject *type, bool convertLists,
-                                  QObject *parent)
+QObject *CloneUtil::convertJsonObject(const QJsonObject &source, const QMetaObject *type, bool convertLists,
+                                      QObject *parent)
 {
     QObject *obj = create(type, parent);
-    fill(obj, source, convertLists);
+    fillJson(obj, source, convertLists);
     return obj;
 }
 

@@ -32,12 +32,12 @@ public:
 
     // The same straight from a JSON object, by the same table (no variant tree is
     // built; lists and maps become variants only for fields that hold them).
-    static QObject *convertObject(const QJsonObject &source, const QMetaObject *type,
-                                  bool convertLists = true, QObject *parent = nullptr);
+    static QObject *convertJsonObject(const QJsonObject &source, const QMetaObject *type,
+                                      bool convertLists = true, QObject *parent = nullptr);
     template <class T>
-    static T *convertObject(const QJsonObject &source, bool convertLists = true, QObject *parent = nullptr)
+    static T *convertJsonObject(const QJsonObject &source, bool convertLists = true, QObject *parent = nullptr)
     {
-        return static_cast<T *>(convertObject(source, &T::staticMetaObject, convertLists, parent));
+        return static_cast<T *>(convertJsonObject(source, &T::staticMetaObject, convertLists, parent));
     }
 
     // convertObject of each element, in source order. Elements that are no maps
@@ -57,7 +57,7 @@ public:
 
     // Fills an existing record in place by the same rules.
     static void fill(QObject *target, const QVariantMap &source, bool convertLists = true);
-    static void fill(QObject *target, const QJsonObject &source, bool convertLists = true);
+    static void fillJson(QObject *target, const QJsonObject &source, bool convertLists = true);
     // The same for a plain record (Q_GADGET): every key goes through the value table.
     static void fillGadget(void *gadget, const QMetaObject *type, const QVariantMap &source);
     template <class T>
