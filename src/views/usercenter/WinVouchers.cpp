@@ -1,0 +1,12 @@
+#include "views/usercenter/WinVouchers.h"
+
+#include "model/Vouchers.h"
+#include "service/UserManager.h"
+#include "util/Callback.h"
+
+void WinVouchers::fetch()
+{
+    UserManager::getVouchersApplications(guarded(this, [this](const QVariant &answer) {
+        show(listOf<Vouchers>(answer, "vouchers"));
+    }));
+}
