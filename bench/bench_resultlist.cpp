@@ -115,7 +115,7 @@ int boundRows(ScreenDriver &ui)
 bool showResults(ScreenDriver &ui, RecordList *list)
 {
     ViewControl::i()->popToFirst();
-    ui.settle(400);
+    QTest::qWait(400);
     ViewControl::i()->push(GroupHome3View::WIN_HOTEL_SEARCH_RESULT, QVariant::fromValue<QObject *>(list));
     return ui.waitForScreen(GroupHome3View::WIN_HOTEL_SEARCH_RESULT, 10000);
 }
@@ -131,7 +131,7 @@ void BM_ResultListLayout(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         ViewControl::i()->popToFirst();
-        ui.settle(400);
+        QTest::qWait(400);
         state.ResumeTiming();
 
         RecordList *list = recordsOf(fx->answer);
@@ -174,7 +174,7 @@ void BM_ResultListScroll(benchmark::State &state)
         }
         QQuickItem *view = hotelsList(ui);
         QMetaObject::invokeMethod(view, "forceLayout");
-        ui.settle(300); // logos from the download cache
+        QTest::qWait(300); // logos from the download cache
         state.ResumeTiming();
 
         // contentHeight of a ListView is an estimate until every row was made;

@@ -57,8 +57,9 @@ public:
     static QString configPath();
 
     bool hideHomeBar() const { return m_style_options.contains(QLatin1Char('H')); }
-    bool groupMode() const { return !m_hotelgroup_id.isNull(); }
-    bool singleHotelMode() const { return m_hotelgroup_id.isNull() && !m_hotel_id.isNull(); }
+    // A key is configured when it holds a text; the empty text counts as unset.
+    bool groupMode() const { return !m_hotelgroup_id.isEmpty(); }
+    bool singleHotelMode() const { return m_hotelgroup_id.isEmpty() && !m_hotel_id.isEmpty(); }
 
     // Empty when the file was read; otherwise names the file and the fault.
     QString loadError() const { return m_loadError; }

@@ -47,7 +47,11 @@ ModelLocator::ModelLocator()
     // Texts of the configuration are taken as they are: a missing `city` or
     // `rate_code` is the empty text, which a search sends as an empty value.
     m_condition->set_rate_codes(config->rate_code());
-    m_condition->set_hotel_id(noneIfEmpty(config->hotel_id()));
+    // Group mode wins when both ids are configured: a group search covers every
+    // hotel of the group, so neither the condition nor the current hotel starts
+    // on the configured one.
+    const bool groupMode = config->groupMode();
+    m_condition->set_hotel_id(groupMode ? QString() : noneIfEmpty(config->hotel_id()));
     m_condition->set_hotelgroup_id(noneIfEmpty(config->hotelgroup_id()));
     const QDateTime now = QDateTime::currentDateTime();
     m_condition->set_check_in_date(now);
@@ -56,7 +60,7 @@ ModelLocator::ModelLocator()
 
     HotelManager::getSubHotelList(guarded(this, [this](const QVariant &answer) { applyHotelList(answer); }));
 
-    if (!config->hotel_id().isEmpty())
+    if (!groupMode && !config->hotel_id().isEmpty())
         m_currentHotelId = config->hotel_id();
 
     if (!savedPassword.isEmpty())

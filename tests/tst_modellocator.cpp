@@ -122,6 +122,38 @@ private slots:
         QCOMPARE(server.requests().at(0).query.value("sob.hotel_id"), QStringLiteral("H7"));
     }
 
+    // Whatever else is configured, group mode starts with no hotel of its own.
+    void startHotelByMode_data()
+    {
+        QTest::addColumn<QString>("hotelId");
+        QTest::addColumn<QString>("groupId");
+        QTest::addColumn<QString>("conditionHotel");
+        QTest::addColumn<QString>("currentHotel");
+        QTest::newRow("group only") << "" << "120" << QString() << QString();
+        QTest::newRow("both: group wins") << "H7" << "120" << QString() << QString();
+        QTest::newRow("hotel only") << "H7" << "" << "H7" << "H7";
+    }
+    void startHotelByMode()
+    {
+        QFETCH(QString, hotelId);
+        QFETCH(QString, groupId);
+        QFETCH(QString, conditionHotel);
+        QFETCH(QString, currentHotel);
+        AppConfig::i()->set_hotel_id(hotelId);
+        AppConfig::i()->set_hotelgroup_id(groupId);
+        ModelLocator *ml = rebuild();
+        QCOMPARE(ml->condition()->hotel_id(), conditionHotel);
+        QCOMPARE(ml->condition()->hotel_id().isNull(), conditionHotel.isNull());
+        QCOMPARE(ml->currentHotelId(), currentHotel);
+        QCOMPARE(ml->currentHotelId().isNull(), currentHotel.isNull());
+        // A group search leaves the hotel out, so it covers the whole group.
+        QCOMPARE(JsonService::isNone(ml->condition()->toSearchRequest().value("condition.hotel_id")),
+                 conditionHotel.isNull());
+        ml->resetOrder();
+        QCOMPARE(ml->order()->hotel_id().isNull(), currentHotel.isNull());
+        QVERIFY(server.waitForRequests(1));
+    }
+
     void hotelListAnswer()
     {
         server.setAnswer("get_sub_hotel_list", R"({"hotels":[

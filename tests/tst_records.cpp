@@ -20,6 +20,9 @@
 #include <QJsonDocument>
 #include <QMetaProperty>
 #include <QSignalSpy>
+#include "views/hotel/RoomTypeStatusRenderer.h"
+#include "service/JsonService.h"
+
 #include <QtTest>
 #include <cmath>
 
@@ -81,6 +84,9 @@ private slots:
         QTest::newRow("text from integral number") << "text" << QByteArray("101") << QVariant("101");
         QTest::newRow("text from real") << "text" << QByteArray("31.25") << QVariant("31.25");
         QTest::newRow("text from big real") << "text" << QByteArray("1e21") << QVariant("1e+21");
+        QTest::newRow("text from 1e5") << "text" << QByteArray("1e5") << QVariant("100000");
+        QTest::newRow("text from 2.5e6") << "text" << QByteArray("2.5e6") << QVariant("2500000");
+        QTest::newRow("text from 1e-7") << "text" << QByteArray("1e-7") << QVariant("0.0000001");
         QTest::newRow("text from true") << "text" << QByteArray("true") << QVariant("true");
         QTest::newRow("text from false") << "text" << QByteArray("false") << QVariant("false");
         QTest::newRow("text from null is none") << "text" << QByteArray("null") << QVariant(QString());
@@ -258,6 +264,60 @@ private slots:
         QCOMPARE(r.total_price(), 0.0);
         // An empty list is still a list: its length 0 matches 0 nights.
         QCOMPARE(r.can_booking(), true);
+    }
+
+    // Totals are summed to the cent and every money text comes from one place.
+    void moneyTotalsAndTexts_data()
+    {
+        QTest::addColumn<QByteArray>("prices");
+        QTest::addColumn<int>("rooms");
+        QTest::addColumn<double>("total");
+        QTest::addColumn<QString>("totalText");
+        QTest::addColumn<QString>("firstNightText");
+        QTest::newRow("three nights at 268.8") << QByteArray("[268.8,268.8,268.8]") << 1 << 806.4 << "￥806.4" << "￥268.8";
+        QTest::newRow("tenths that add up") << QByteArray("[0.1,0.2]") << 1 << 0.3 << "￥0.3" << "￥0.1";
+        QTest::newRow("two rooms, cents") << QByteArray("[199.99,288.01,100.05]") << 2 << 1176.1 << "￥1176.1" << "￥199.99";
+        QTest::newRow("prices as texts") << QByteArray(R"(["268.8","268.8","268.8"])") << 1 << 806.4 << "￥806.4" << "￥268.8";
+        QTest::newRow("whole amounts, large") << QByteArray("[50000,50000]") << 1 << 100000.0 << "￥100000" << "￥50000";
+        QTest::newRow("free stay") << QByteArray("[0,0]") << 1 << 0.0 << "无价" << "无价";
+        QTest::newRow("no nights") << QByteArray("[]") << 1 << 0.0 << "无价" << "无价";
+    }
+    void moneyTotalsAndTexts()
+    {
+        QFETCH(QByteArray, prices);
+        QFETCH(int, rooms);
+        QFETCH(double, total);
+        QFETCH(QString, totalText);
+        QFETCH(QString, firstNightText);
+        std::unique_ptr<RoomTypeSearchResult> r(CloneUtil::convertObject<RoomTypeSearchResult>(
+            json("{\"room_quantity\":" + QByteArray::number(rooms) + ",\"prices\":{\"WEB\":" + prices + "}}")));
+        QCOMPARE(r->total_price(), total); // exactly, not within a float tail
+        QCOMPARE(RoomTypeStatusRenderer::moneyText(r->total_price()), totalText);
+        QCOMPARE(RoomTypeStatusRenderer::priceTextFor(r->first_day_price()), firstNightText);
+        // The total goes on the wire as the same short decimal.
+        if (total > 0)
+            QCOMPARE(JsonService::valueText(r->total_price()), totalText.mid(1));
+    }
+
+    void moneyText_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("float tail") << 806.4000000000001 << "￥806.4";
+        QTest::newRow("two places") << 187.456 << "￥187.46";
+        QTest::newRow("half a cent up") << 0.125 << "￥0.13";
+        QTest::newRow("whole") << 198.0 << "￥198";
+        QTest::newRow("large") << 2.5e6 << "￥2500000";
+        QTest::newRow("zero") << 0.0 << "无价";
+        QTest::newRow("negative") << -5.0 << "无价";
+        QTest::newRow("not a number") << qQNaN() << "无价";
+        QTest::newRow("infinite") << qInf() << "无价";
+    }
+    void moneyText()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, text);
+        QCOMPARE(RoomTypeStatusRenderer::moneyText(amount), text);
     }
 
     void minListPriceDesc_data()

@@ -155,11 +155,9 @@ private slots:
         QTRY_COMPARE(h.text("roomOrderId"), orderNo);
         QCOMPARE(h.text("statusDesc"), QStringLiteral("已取消"));
         r.shot("order_detail_cancelled");
-        // A second cancellation is refused by the server's rule and says why.
-        QVERIFY(h.tap("cancelBtn"));
-        QVERIFY(h.waitForAlert());
-        QVERIFY(h.alertText() != QStringLiteral("取消成功"));
-        QVERIFY(h.pressAlertOk());
+        // A cancelled order offers no second cancellation.
+        QVERIFY(!h.item("cancelBtn") || !h.item("cancelBtn")->isVisible());
+        QCOMPARE(h.dialogCount(), 0);
         QCOMPARE(stored->ids().size(), before.size() + 1);
     }
 

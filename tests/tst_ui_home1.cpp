@@ -13,6 +13,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QtTest>
 
 struct SourceLog {
@@ -40,7 +41,29 @@ public:
     PositioningMethods supportedPositioningMethods() const override { return m_methods; }
     int minimumUpdateInterval() const override { return 1000; }
     Error error() const override { return m_error; }
-    void startUpdates() override { ++m_log->started; }
+    void startUpdates() override
+    {
+        ++m_log->started;
+        // As a real source does: the denial comes once updates are asked for,
+        // at once or a moment later.
+        if (m_startError == NoError)
+            return;
+        if (m_startErrorLater) {
+            QTimer::singleShot(20, this, [this] { fail(m_startError); });
+            return;
+        }
+        fail(m_startError);
+    }
+    void failOnStart(Error e, bool later)
+    {
+        m_startError = e;
+        m_startErrorLater = later;
+    }
+    void fail(Error e)
+    {
+        m_error = e;
+        emit errorOccurred(e);
+    }
     void stopUpdates() override { ++m_log->stopped; }
     void requestUpdate(int) override {}
     void fix(double lat, double lng)
@@ -52,6 +75,8 @@ private:
     SourceLog *m_log;
     Error m_error;
     PositioningMethods m_methods;
+    Error m_startError = NoError;
+    bool m_startErrorLater = false;
 };
 
 class UrlSink : public QObject
@@ -73,6 +98,8 @@ class TestUiHome1 : public QObject
     QGeoPositionInfoSource::Error nextError = QGeoPositionInfoSource::NoError;
     QGeoPositionInfoSource::PositioningMethods nextMethods = QGeoPositionInfoSource::AllPositioningMethods;
     bool noPositioning = false;
+    QGeoPositionInfoSource::Error nextStartError = QGeoPositionInfoSource::NoError;
+    bool nextStartErrorLater = false;
     UrlSink sink;
     int exits = 0;
 
@@ -132,6 +159,7 @@ private slots:
             if (noPositioning)
                 return nullptr;
             source = new FakePositionSource(&log, nextError, nextMethods, parent);
+            source->failOnStart(nextStartError, nextStartErrorLater);
             return source;
         });
         QDesktopServices::setUrlHandler(QStringLiteral("tel"), &sink, "open");
@@ -198,6 +226,80 @@ private slots:
         AppConfig::i()->set_booking_phone(phone);
         AppConfig::i()->set_website(site);
         QCOMPARE(sink.opened.size(), 1);
+    }
+
+    // Numbers with extensions and the dial characters go to the dialer; a site
+    // without a scheme opens as a web page; what can't be used says so.
+    void dialAndWebsiteAddresses_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("opened"); // empty: nothing is handed on
+        QTest::addColumn<QString>("alert");
+        QTest::newRow("plain number") << "dial" << "400-820-6688" << "tel:400-820-6688" << "";
+        QTest::newRow("blanks dropped") << "dial" << " 021 6288 0100 " << "tel:02162880100" << "";
+        QTest::newRow("international") << "dial" << "+86 (21) 6288-0100" << "tel:+86(21)6288-0100" << "";
+        QTest::newRow("pause extension") << "dial" << "021-6288-0100,808" << "tel:021-6288-0100,808" << "";
+        QTest::newRow("wait extension") << "dial" << "02162880100;808" << "tel:02162880100;808" << "";
+        QTest::newRow("ext parameter") << "dial" << "02162880100;ext=808" << "tel:02162880100;ext=808" << "";
+        QTest::newRow("star and hash") << "dial" << "*99#" << "tel:*99%23" << "";
+        QTest::newRow("hash after pause") << "dial" << "4008206688,,2#" << "tel:4008206688,,2%23" << "";
+        QTest::newRow("words") << "dial" << "请致电前台" << "" << "电话号码无效，无法拨打";
+        QTest::newRow("empty number") << "dial" << "" << "" << "电话号码无效，无法拨打";
+        QTest::newRow("address after number") << "dial" << "400;https://evil.example" << "" << "电话号码无效，无法拨打";
+        QTest::newRow("site with scheme") << "web" << "https://www.lanting-hotels.example/zh/"
+                                          << "https://www.lanting-hotels.example/zh/" << "";
+        QTest::newRow("site without scheme") << "web" << "www.lanting-hotels.example"
+                                             << "http://www.lanting-hotels.example" << "";
+        QTest::newRow("host and port") << "web" << "lanting-hotels.example:8080/m" << "http://lanting-hotels.example:8080/m"
+                                       << "";
+        QTest::newRow("other scheme") << "web" << "mailto:service@lanting-hotels.example" << "" << "网址无效，无法打开";
+        QTest::newRow("script") << "web" << "javascript:alert(1)" << "" << "网址无效，无法打开";
+        QTest::newRow("file") << "web" << "file:///etc/passwd" << "" << "网址无效，无法打开";
+        QTest::newRow("empty site") << "web" << "" << "" << "网址无效，无法打开";
+    }
+    void dialAndWebsiteAddresses()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, text);
+        QFETCH(QString, opened);
+        QFETCH(QString, alert);
+        freshHome();
+        sink.opened.clear();
+        const QString phone = AppConfig::i()->booking_phone(), site = AppConfig::i()->website();
+        AppConfig::i()->set_booking_phone(text);
+        AppConfig::i()->set_website(text);
+        if (action == QLatin1String("dial"))
+            home()->dial();
+        else
+            home()->openWebsite();
+        AppConfig::i()->set_booking_phone(phone);
+        AppConfig::i()->set_website(site);
+        QCOMPARE(sink.opened.size(), opened.isEmpty() ? 0 : 1);
+        if (!opened.isEmpty())
+            QCOMPARE(sink.opened.first().toString(QUrl::FullyEncoded), opened);
+        QCOMPARE(alertText(), alert);
+        // The address is what the system gets; only tel and http(s) ever go.
+        for (const QUrl &u : sink.opened)
+            QVERIFY(QStringList({"tel", "http", "https"}).contains(u.scheme()));
+    }
+
+    // A system that opens nothing is told, not ignored.
+    void refusedBySystemSaysSo()
+    {
+        freshHome();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("tel"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        home()->dial();
+        const QString dialAlert = alertText();
+        freshHome();
+        home()->openWebsite();
+        const QString webAlert = alertText();
+        QDesktopServices::setUrlHandler(QStringLiteral("tel"), &sink, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
+        QCOMPARE(dialAlert, QStringLiteral("本机无法拨打电话"));
+        QCOMPARE(webAlert, QStringLiteral("本机无法打开网页"));
+        freshHome();
     }
 
     void tilesOpenTheirScreens_data()
@@ -273,6 +375,52 @@ private slots:
             QVERIFY(LoadingPanel::panel());
             QCOMPARE(log.started, 1);
         }
+    }
+
+    // A denial that comes after the start ends the search at once with the alert,
+    // instead of a busy panel for the whole time-out.
+    void nearByDeniedAfterStart_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("later");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("denied at start") << int(QGeoPositionInfoSource::AccessError) << false << true;
+        QTest::newRow("denied a moment later") << int(QGeoPositionInfoSource::AccessError) << true << true;
+        QTest::newRow("switched off later") << int(QGeoPositionInfoSource::ClosedError) << true << true;
+        QTest::newRow("source broke") << int(QGeoPositionInfoSource::UnknownSourceError) << true << true;
+        QTest::newRow("slow fix: the time-out's business") << int(QGeoPositionInfoSource::UpdateTimeoutError) << true
+                                                          << false;
+    }
+    void nearByDeniedAfterStart()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, later);
+        QFETCH(bool, ends);
+        freshHome();
+        log = {};
+        nextStartError = QGeoPositionInfoSource::Error(error);
+        nextStartErrorLater = later;
+        tap("btnNearby");
+        nextStartError = QGeoPositionInfoSource::NoError;
+        HomeView *h = home();
+        QCOMPARE(log.started, 1);
+        QTest::qWait(100); // well inside the 400 ms time-out
+        if (ends) {
+            QCOMPARE(alertText(), QStringLiteral("请先开通您手机上的GPS定位功能"));
+            QVERIFY(!LoadingPanel::panel());
+            QVERIFY(!h->geoTimer());
+            QVERIFY(!h->geo());
+            QCOMPARE(log.stopped, 1);
+            QCOMPARE(h->nearByState(), QStringLiteral("ended"));
+        } else {
+            QVERIFY(Dialog::openDialogs().isEmpty());
+            QVERIFY(LoadingPanel::panel());
+            QVERIFY(h->geoTimer() && h->geoTimer()->isActive());
+        }
+        // Either way the time-out leaves one alert at most and the panel gone.
+        QTest::qWait(450);
+        QVERIFY(!LoadingPanel::panel());
+        QCOMPARE(Dialog::openDialogs().size(), ends ? 1 : 0);
     }
 
     void nearByThroughEveryState()

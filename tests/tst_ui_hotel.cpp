@@ -127,7 +127,7 @@ private slots:
         QVERIFY(!detail()->mapOpen());
         QCOMPARE(gw->count(QStringLiteral("list_hotel_photos")), 0);
         const int depth = ViewControl::i()->depth();
-        QVERIFY(ui.press(QStringLiteral("backBtn")));
+        QVERIFY(ui.tap(QStringLiteral("backBtn")));
         QTRY_COMPARE(ViewControl::i()->depth(), depth - 1);
     }
 
@@ -405,11 +405,11 @@ private slots:
         QCOMPARE(gw->count(QStringLiteral("list_hotel_photos")), 1);
         // Back in pager mode: the thumbnails again, the screen stays; again: it goes.
         const int depth = ViewControl::i()->depth();
-        QVERIFY(ui.press(QStringLiteral("backBtn")));
+        QVERIFY(ui.tap(QStringLiteral("backBtn")));
         QTRY_VERIFY(!pane->showBigMode());
         QTRY_COMPARE(ui.item(QStringLiteral("thumbList"))->x(), 0.0);
         QCOMPARE(ViewControl::i()->depth(), depth);
-        QVERIFY(ui.press(QStringLiteral("backBtn")));
+        QVERIFY(ui.tap(QStringLiteral("backBtn")));
         QTRY_COMPARE(ViewControl::i()->depth(), depth - 1);
 
         // A new screen for the same hotel asks nothing; another hotel asks once.
@@ -450,7 +450,7 @@ private slots:
         // The home control in the map state: gone, and home.
         QVERIFY(showTab(QStringLiteral("map")));
         QVERIFY(detail()->mapOpen());
-        QVERIFY(ui.press(QStringLiteral("home")));
+        QVERIFY(ui.tap(QStringLiteral("home")));
         QTRY_COMPARE(ViewControl::i()->depth(), 1);
         QTRY_VERIFY(webViews().isEmpty());
         // Covered by another screen: gone too.

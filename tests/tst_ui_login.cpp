@@ -1,9 +1,13 @@
 // The member login on the real screen against a loopback gateway: checks, the
 // request, the stored card number and password, results, the way on, and the
 // sign-in of the next start.
-#include "tst_ui_order_harness.h"
-
+#include "AppConfig.h"
+#include "FakeGateway.h"
+#include "ModelLocator.h"
+#include "ScreenDriver.h"
+#include "ViewControl.h"
 #include "model/Card.h"
+#include "model/Order.h"
 #include "util/SysUtil.h"
 #include "views/usercenter/WinUserLogin.h"
 
@@ -18,7 +22,8 @@ const QString passwordKey = QString::fromLatin1(ViewControl::SAVED_PASSWORD);
 class TestUiLogin : public QObject
 {
     Q_OBJECT
-    ScreenHarness h;
+    FakeGateway gw;
+    ScreenDriver ui;
 
     void openLogin(const QVariant &data = {})
     {
@@ -26,16 +31,28 @@ class TestUiLogin : public QObject
             ViewControl::i()->push(QUrl(QString::fromLatin1(ViewControl::WIN_USER_LOGIN)), data);
         else
             ViewControl::i()->toUserHome();
-        QVERIFY(h.waitForScreen("WinUserLogin"));
+        QVERIFY(ui.waitForScreen("WinUserLogin"));
     }
     void typeAndLogin(const QString &card, const QString &password, bool remember = false)
     {
-        QVERIFY(h.type("cardNo", card));
-        QVERIFY(h.type("password", password));
-        if (remember != h.item("savePassword")->property("checked").toBool())
-            QVERIFY(h.tap("savePassword"));
-        QCOMPARE(h.item("savePassword")->property("checked").toBool(), remember);
-        QVERIFY(h.press("loginBtn"));
+        QVERIFY(ui.type("cardNo", card));
+        QVERIFY(ui.type("password", password));
+        if (remember != ui.find("savePassword")->property("checked").toBool())
+            QVERIFY(ui.tap("savePassword"));
+        QCOMPARE(ui.find("savePassword")->property("checked").toBool(), remember);
+        QVERIFY(ui.press("loginBtn"));
+    }
+    // An order in progress as a room-type row starts it.
+    Order *startOrder(const QString &hotelId = QStringLiteral("11"))
+    {
+        ModelLocator *ml = ModelLocator::i();
+        ml->setCurrentHotelId(hotelId);
+        ml->resetOrder();
+        Order *o = ml->order();
+        o->set_room_type_id(3);
+        o->set_room_type_name(QStringLiteral("豪华大床房"));
+        o->set_total_order_money(596);
+        return o;
     }
     QStringList levelNames()
     {
@@ -46,11 +63,24 @@ class TestUiLogin : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(h.start()); }
-    void cleanupTestCase() { h.stop(); }
+    void initTestCase()
+    {
+        ModelLocator::setCityNameLookup([](const QString &) { return QStringLiteral("上海市"); });
+        gw.reply("get_sub_hotel_list", R"({"hotels":[{"hotel_id":"11","name":"澜庭酒店人民广场店","city_code":"310100","allow_anonymous":true}]})");
+        ScreenDriver::Options o;
+        o.host = gw.host();
+        o.plainHome = true;
+        QVERIFY(ui.start(o));
+        QVERIFY(ui.waitFor([] { return ModelLocator::i()->getHotel(QStringLiteral("11")) != nullptr; }));
+    }
+    void cleanupTestCase() { ui.stop(); }
     void init()
     {
-        h.clean();
+        // Every case starts on the home screen, nobody signed in, no order, no dialog.
+        ui.home();
+        ModelLocator::i()->setUser(nullptr);
+        ModelLocator::i()->setOrder(nullptr);
+        gw.clear();
         SysUtil::deleteCookie(cardKey);
         SysUtil::deleteCookie(passwordKey);
     }
@@ -59,11 +89,11 @@ private slots:
     {
         SysUtil::setCookie(cardKey, QStringLiteral("8001"));
         openLogin();
-        QCOMPARE(h.text("titleLabel"), QStringLiteral("会员登录"));
-        QCOMPARE(h.text("cardNo"), QStringLiteral("8001"));
-        QCOMPARE(h.text("password"), QString());
-        QVERIFY(!h.item("savePassword")->property("checked").toBool());
-        QVERIFY(!h.item("bookingBtn")->isVisible());
+        QCOMPARE(ui.text("titleLabel"), QStringLiteral("会员登录"));
+        QCOMPARE(ui.text("cardNo"), QStringLiteral("8001"));
+        QCOMPARE(ui.text("password"), QString());
+        QVERIFY(!ui.find("savePassword")->property("checked").toBool());
+        QVERIFY(!ui.find("bookingBtn")->isVisible());
     }
 
     void checksInOrder_data()
@@ -82,19 +112,19 @@ private slots:
         QFETCH(QString, alert);
         openLogin();
         typeAndLogin(card, password);
-        QCOMPARE(h.alertText(), alert);
+        QCOMPARE(ui.alertText(), alert);
         QTest::qWait(100);
-        QCOMPARE(h.gw.count("card_login"), 0);
+        QCOMPARE(gw.count("card_login"), 0);
         QCOMPARE(SysUtil::getCookieString(cardKey), QString());
     }
 
     void passwordSentAsTypedAndRemembered()
     {
-        h.gw.reply("card_login", memberAnswer);
+        gw.reply("card_login", memberAnswer);
         openLogin();
         typeAndLogin(QStringLiteral("8001"), QStringLiteral("  pa ss "), true);
-        QTRY_COMPARE(h.gw.count("card_login"), 1);
-        const auto q = h.gw.lastQuery("card_login");
+        QTRY_COMPARE(gw.count("card_login"), 1);
+        const auto q = gw.lastQuery("card_login");
         QCOMPARE(q.value("card_no"), QStringLiteral("8001"));
         QCOMPARE(q.value("password"), QStringLiteral("  pa ss "));
         QTRY_VERIFY(ModelLocator::i()->user());
@@ -111,7 +141,7 @@ private slots:
     void untickedKeepsEarlierPassword()
     {
         SysUtil::setCookie(passwordKey, QStringLiteral("earlier"));
-        h.gw.reply("card_login", memberAnswer);
+        gw.reply("card_login", memberAnswer);
         openLogin();
         typeAndLogin(QStringLiteral("8002"), QStringLiteral("newer"), false);
         QTRY_VERIFY(ModelLocator::i()->user());
@@ -132,18 +162,18 @@ private slots:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QString, alert);
-        h.gw.reply("card_login", answer);
+        gw.reply("card_login", answer);
         openLogin();
         typeAndLogin(QStringLiteral("8001"), QStringLiteral("bad"), true);
-        QVERIFY(h.waitForAlert());
-        QCOMPARE(h.alertText(), alert);
-        QCOMPARE(h.dialogCount(), 1);
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), alert);
+        QCOMPARE(ui.dialogCount(), 1);
         if (QTest::currentDataTag() == QByteArray("wrong password"))
-            h.shoot(QStringLiteral("WinUserLogin_refused"));
-        QVERIFY(h.onScreen("WinUserLogin"));
+            ui.shoot(QStringLiteral("WinUserLogin_refused"));
+        QVERIFY(ui.onScreen("WinUserLogin"));
         QCOMPARE(ViewControl::i()->depth(), 2);
-        QCOMPARE(h.text("cardNo"), QStringLiteral("8001"));
-        QCOMPARE(h.text("password"), QStringLiteral("bad"));
+        QCOMPARE(ui.text("cardNo"), QStringLiteral("8001"));
+        QCOMPARE(ui.text("password"), QStringLiteral("bad"));
         QCOMPARE(ModelLocator::i()->user(), nullptr);
         QCOMPARE(SysUtil::getCookieString(cardKey), QStringLiteral("8001"));
         QCOMPARE(SysUtil::getCookieString(passwordKey), QStringLiteral("bad"));
@@ -151,41 +181,41 @@ private slots:
 
     void numberZeroIsSuccess()
     {
-        h.gw.reply("card_login", R"({"login_result":0,"card":{"card_no":"8001"}})");
+        gw.reply("card_login", R"({"login_result":0,"card":{"card_no":"8001"}})");
         openLogin();
         typeAndLogin(QStringLiteral("8001"), QStringLiteral("pw"));
-        QVERIFY(h.waitForScreen("WinUserCenter"));
-        QCOMPARE(h.dialogCount(), 0);
+        QVERIFY(ui.waitForScreen("WinUserCenter"));
+        QCOMPARE(ui.dialogCount(), 0);
     }
 
     void serverFailureStoresNothing()
     {
         SysUtil::setCookie(cardKey, QStringLiteral("7000"));
-        h.gw.reply("card_login", R"({"exception_code":"E9","exception_description":"系统维护中"})");
+        gw.reply("card_login", R"({"exception_code":"E9","exception_description":"系统维护中"})");
         openLogin();
         typeAndLogin(QStringLiteral("8001"), QStringLiteral("pw"), true);
-        QVERIFY(h.waitForAlert());
-        QCOMPARE(h.alertText(), QStringLiteral("系统维护中"));
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("系统维护中"));
         QCOMPARE(SysUtil::getCookieString(cardKey), QStringLiteral("7000"));
         QCOMPARE(SysUtil::getCookieString(passwordKey), QString());
-        QVERIFY(h.onScreen("WinUserLogin"));
+        QVERIFY(ui.onScreen("WinUserLogin"));
     }
 
     void transportFailureSaysNothing()
     {
-        h.gw.closeOn("card_login");
+        gw.closeOn("card_login");
         openLogin();
         typeAndLogin(QStringLiteral("8001"), QStringLiteral("pw"));
-        QTRY_VERIFY(h.gw.count("card_login") >= 1); // the network layer may retry a dropped GET
+        QTRY_VERIFY(gw.count("card_login") >= 1); // the network layer may retry a dropped GET
         QTest::qWait(300);
-        QCOMPARE(h.dialogCount(), 0);
-        QVERIFY(h.onScreen("WinUserLogin"));
+        QCOMPARE(ui.dialogCount(), 0);
+        QVERIFY(ui.onScreen("WinUserLogin"));
         QCOMPARE(SysUtil::getCookieString(cardKey), QString());
         // The control still works.
-        h.gw.clear();
-        h.gw.reply("card_login", memberAnswer);
-        QVERIFY(h.press("loginBtn"));
-        QVERIFY(h.waitForScreen("WinUserCenter"));
+        gw.clear();
+        gw.reply("card_login", memberAnswer);
+        QVERIFY(ui.press("loginBtn"));
+        QVERIFY(ui.waitForScreen("WinUserCenter"));
     }
 
     void routingAfterLogin_data()
@@ -206,19 +236,19 @@ private slots:
         QFETCH(bool, orderInProgress);
         QFETCH(QVariant, data);
         QFETCH(QStringList, levels);
-        h.gw.reply("card_login", memberAnswer);
-        h.gw.reply("search_hotel_rates", R"({"room_avail_records":[]})");
+        gw.reply("card_login", memberAnswer);
+        gw.reply("search_hotel_rates", R"({"room_avail_records":[]})");
         if (orderInProgress)
-            h.startOrder(QStringLiteral("11"));
+            startOrder(QStringLiteral("11"));
         openLogin(data);
         typeAndLogin(QStringLiteral("8001"), QStringLiteral("pw"));
         QTRY_COMPARE(levelNames(), levels);
         if (orderInProgress) {
             // The detail of the order's hotel, searched again at the member's rate.
-            QVERIFY(h.waitForScreen("WinHotelDetail"));
-            QTRY_VERIFY(h.gw.count("search_hotel_rates") >= 1);
-            QCOMPARE(h.gw.lastQuery("search_hotel_rates").value("condition.hotel_id"), QStringLiteral("11"));
-            QCOMPARE(h.gw.lastQuery("search_hotel_rates").value("condition.rate_codes"), QStringLiteral("MEM"));
+            QVERIFY(ui.waitForScreen("WinHotelDetail"));
+            QTRY_VERIFY(gw.count("search_hotel_rates") >= 1);
+            QCOMPARE(gw.lastQuery("search_hotel_rates").value("condition.hotel_id"), QStringLiteral("11"));
+            QCOMPARE(gw.lastQuery("search_hotel_rates").value("condition.rate_codes"), QStringLiteral("MEM"));
         }
     }
 
@@ -238,14 +268,14 @@ private slots:
         QFETCH(QVariant, data);
         QFETCH(bool, orderInProgress);
         QFETCH(bool, visible);
-        Order *order = orderInProgress ? h.startOrder() : nullptr;
+        Order *order = orderInProgress ? startOrder() : nullptr;
         openLogin(data);
-        QCOMPARE(h.item("bookingBtn")->isVisible(), visible);
+        QCOMPARE(ui.find("bookingBtn")->isVisible(), visible);
         if (!visible)
             return;
-        h.shoot(QStringLiteral("WinUserLogin"));
-        QVERIFY(h.press("bookingBtn"));
-        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        ui.shoot(QStringLiteral("WinUserLogin"));
+        QVERIFY(ui.press("bookingBtn"));
+        QVERIFY(ui.waitForScreen("WinCreateOrder"));
         QCOMPARE(levelNames(), (QStringList{"TestHome", "WinUserLogin", "WinCreateOrder"}));
         QCOMPARE(ModelLocator::i()->order(), order);
         QCOMPARE(order->card_no(), QString()); // no member on it
@@ -253,13 +283,13 @@ private slots:
 
     void backAbandonsTheBooking()
     {
-        h.startOrder();
+        startOrder();
         openLogin(true);
-        QVERIFY(h.press("backBtn"));
-        QVERIFY(h.waitForScreen("TestHome"));
+        QVERIFY(ui.press("backBtn"));
+        QVERIFY(ui.waitForScreen("TestHome"));
         QCOMPARE(ModelLocator::i()->order(), nullptr);
         // A later login from the member control leads to the hub.
-        h.gw.reply("card_login", memberAnswer);
+        gw.reply("card_login", memberAnswer);
         openLogin();
         typeAndLogin(QStringLiteral("8001"), QStringLiteral("pw"));
         QTRY_COMPARE(levelNames(), (QStringList{"TestHome", "WinUserCenter"}));
@@ -268,63 +298,63 @@ private slots:
     void links()
     {
         openLogin();
-        QVERIFY(h.tap("signUp"));
+        QVERIFY(ui.tap("signUp"));
         QTRY_COMPARE(levelNames(), (QStringList{"TestHome", "WinUserLogin", "WinRegister"}));
         ViewControl::i()->back();
-        QVERIFY(h.waitForScreen("WinUserLogin"));
-        QVERIFY(h.tap("forgetPass"));
+        QVERIFY(ui.waitForScreen("WinUserLogin"));
+        QVERIFY(ui.tap("forgetPass"));
         QTRY_COMPARE(levelNames(), (QStringList{"TestHome", "WinUserLogin", "WinResetPassword"}));
     }
 
     void answerAfterLeavingDoesNothing()
     {
-        h.gw.reply("card_login", memberAnswer, 200, 400);
+        gw.reply("card_login", memberAnswer, 200, 400);
         openLogin();
         typeAndLogin(QStringLiteral("8001"), QStringLiteral("pw"), true);
-        QVERIFY(h.press("backBtn"));
-        QVERIFY(h.waitForScreen("TestHome"));
+        QVERIFY(ui.press("backBtn"));
+        QVERIFY(ui.waitForScreen("TestHome"));
         QTRY_VERIFY(ModelLocator::i()->user()); // the sign-in itself still happens
         QTest::qWait(200);
         QCOMPARE(levelNames(), QStringList{"TestHome"});
-        QCOMPARE(h.dialogCount(), 0);
+        QCOMPARE(ui.dialogCount(), 0);
     }
 
     // Last: these build the app state again, as the next start of the app does.
     void nextStartSignsInWithoutAScreen()
     {
-        h.gw.reply("card_login", memberAnswer);
+        gw.reply("card_login", memberAnswer);
         openLogin();
         typeAndLogin(QStringLiteral("8001"), QStringLiteral(" remembered "), true);
-        QVERIFY(h.waitForScreen("WinUserCenter"));
-        ViewControl::i()->setFirstScreen(h.homeUrl());
-        h.settle();
+        QVERIFY(ui.waitForScreen("WinUserCenter"));
+        ViewControl::i()->setFirstScreen(ui.plainHomeUrl());
+        ui.settle();
 
         // The next run: nothing in memory, the stores as they were left.
-        h.gw.clear();
-        h.gw.reply("get_sub_hotel_list", R"({"hotels":[]})");
-        h.gw.reply("card_login", memberAnswer);
+        gw.clear();
+        gw.reply("get_sub_hotel_list", R"({"hotels":[]})");
+        gw.reply("card_login", memberAnswer);
         ModelLocator::resetForTests();
         SysUtil::resetForTest();
         ModelLocator *fresh = ModelLocator::i();
         QCOMPARE(fresh->user(), nullptr);
         QTRY_VERIFY(fresh->user());
-        const auto q = h.gw.lastQuery("card_login");
+        const auto q = gw.lastQuery("card_login");
         QCOMPARE(q.value("card_no"), QStringLiteral("8001"));
         QCOMPARE(q.value("password"), QStringLiteral(" remembered "));
         QCOMPARE(fresh->user()->card_no(), QStringLiteral("8001"));
         QCOMPARE(levelNames(), QStringList{"TestHome"});
-        QCOMPARE(h.dialogCount(), 0);
+        QCOMPARE(ui.dialogCount(), 0);
 
         // A refusal at the start after that forgets the password.
-        h.gw.clear();
-        h.gw.reply("card_login", R"({"login_result":"1"})");
+        gw.clear();
+        gw.reply("card_login", R"({"login_result":"1"})");
         ModelLocator::resetForTests();
         SysUtil::resetForTest();
-        QTRY_COMPARE(ModelLocator::i()->user() == nullptr && h.gw.count("card_login") == 1, true);
+        QTRY_COMPARE(ModelLocator::i()->user() == nullptr && gw.count("card_login") == 1, true);
         QTRY_COMPARE(SysUtil::getCookieString(passwordKey), QString());
         QCOMPARE(SysUtil::getCookieString(cardKey), QStringLiteral("8001"));
         QCOMPARE(levelNames(), QStringList{"TestHome"});
-        QCOMPARE(h.dialogCount(), 0);
+        QCOMPARE(ui.dialogCount(), 0);
     }
 };
 

@@ -428,6 +428,61 @@ private slots:
         QVERIFY(h.waitForScreen("TestHome"));
     }
 
+    // Only an order still waiting can be cancelled; the others show no cancel
+    // control, and their totals read as money.
+    void cancelOnlyWhatCanBeCancelled_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("statusDesc");
+        QTest::addColumn<bool>("cancellable");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("waiting") << 0 << "待入住" << true << "";
+        QTest::newRow("checked in") << 1 << "已入住" << false << "";
+        QTest::newRow("checked out") << 2 << "已离店" << false << "";
+        QTest::newRow("cancelled") << 3 << "已取消" << false << "WinOrderDetail_cancelled";
+        QTest::newRow("no-show") << 4 << "未到" << false << "";
+    }
+    void cancelOnlyWhatCanBeCancelled()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, statusDesc);
+        QFETCH(bool, cancellable);
+        QFETCH(QString, shot);
+        h.gw.reply("cancel_order", R"({})");
+        auto *order = new Order;
+        order->set_room_order_id(QStringLiteral("4004"));
+        order->set_hotel_name(QStringLiteral("澜庭酒店人民广场店"));
+        order->set_room_type_name(QStringLiteral("高级大床房"));
+        order->set_check_in_date(QStringLiteral("2027-01-02"));
+        order->set_check_out_date(QStringLiteral("2027-01-05"));
+        order->set_total_order_money(268.8 + 268.8 + 268.8); // a float tail
+        order->set_mobile(QStringLiteral("13800138000"));
+        order->set_order_status(status);
+        order->set_status_desc(statusDesc);
+        ViewControl::i()->showOrderDetail(order);
+        QVERIFY(h.waitForScreen("WinOrderDetail"));
+        QCOMPARE(h.text("totalMoney"), QStringLiteral("￥806.4"));
+        QCOMPARE(h.text("statusDesc"), statusDesc);
+        QQuickItem *cancel = h.currentScreen()->findChild<QQuickItem *>("cancelBtn");
+        QVERIFY(cancel);
+        QCOMPARE(cancel->isVisible(), cancellable);
+        if (!shot.isEmpty())
+            h.shoot(shot);
+        // Nor does the handler send for them.
+        QMetaObject::invokeMethod(h.currentScreen(), "cancel");
+        QTest::qWait(cancellable ? 0 : 150);
+        if (cancellable)
+            QTRY_COMPARE(h.gw.count("cancel_order"), 1);
+        QCOMPARE(h.gw.count("cancel_order"), cancellable ? 1 : 0);
+        if (cancellable) {
+            QVERIFY(h.waitForAlert());
+            QVERIFY(h.pressAlertOk());
+        } else {
+            QVERIFY(h.press("appBackBtn"));
+        }
+        QVERIFY(h.waitForScreen("TestHome"));
+    }
+
     void cancelAnswerAfterLeavingDoesNothing()
     {
         // Its OK would pop whatever screen is shown by then.

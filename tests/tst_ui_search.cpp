@@ -310,14 +310,14 @@ private slots:
     {
         condition()->set_latitude(0);
         QVERIFY(ui.open(BOOKING));
-        QVERIFY(ui.press(QStringLiteral("cities")));
+        QVERIFY(ui.tap(QStringLiteral("cities")));
         QVERIFY(ui.waitForScreen(CHOOSE_CITY));
         ui.settle();
         const QStringList cities = ModelLocator::i()->hotelCityNames();
         QCOMPARE(ui.top()->findChild<QQuickItem *>("cityList")->property("count").toInt(), cities.size());
         QCOMPARE(ui.text("cityRow_1"), cities.at(1));
         ui.shoot(QStringLiteral("WinChooseCity"));
-        QVERIFY(ui.press(QStringLiteral("cityRow_1")));
+        QVERIFY(ui.tap(QStringLiteral("cityRow_1")));
         QVERIFY(ui.waitForScreen(BOOKING));
         ui.settle();
         QCOMPARE(condition()->city_name(), cities.at(1));
@@ -328,13 +328,13 @@ private slots:
     {
         QVERIFY(ui.open(BOOKING));
         QVERIFY(ui.item("brand")); // three brands in the group
-        QVERIFY(ui.press(QStringLiteral("brand")));
+        QVERIFY(ui.tap(QStringLiteral("brand")));
         QVERIFY(ui.waitForScreen(CHOOSE_BRAND));
         ui.settle();
         const QStringList brands = ModelLocator::i()->hotelBrands();
         QCOMPARE(ui.top()->findChild<QQuickItem *>("brandList")->property("count").toInt(), brands.size());
         ui.shoot(QStringLiteral("WinChooseHotelBrand"));
-        QVERIFY(ui.press(QStringLiteral("brandRow_2")));
+        QVERIFY(ui.tap(QStringLiteral("brandRow_2")));
         QVERIFY(ui.waitForScreen(BOOKING));
         ui.settle();
         QCOMPARE(condition()->brand(), brands.at(2));
@@ -525,7 +525,7 @@ private slots:
         QCOMPARE(ui.text("map"), QStringLiteral("周边地图"));
         ui.shoot(QStringLiteral("WinHotelSearchResult"));
         const QString id = resultList()->get(1)->property("hotel_id").toString();
-        ui.press(resultRows().at(1));
+        ui.tap(resultRows().at(1));
         QVERIFY(ui.waitForScreen(DETAIL));
         auto *hotel = qobject_cast<Hotel *>(ViewControl::i()->currentData().value<QObject *>());
         QVERIFY(hotel);
@@ -565,7 +565,7 @@ private slots:
         QVERIFY(ui.waitForScreen(RESULTS));
         QTRY_VERIFY(!resultRows().isEmpty());
         const int depth = ViewControl::i()->depth();
-        ui.press(resultRows().first());
+        ui.tap(resultRows().first());
         QTRY_COMPARE(ui.alertText(), QString::fromUtf8(WinHotelSearchResult::NO_DETAIL));
         QCOMPARE(ViewControl::i()->depth(), depth);
         ui.closeDialogs();
@@ -666,7 +666,7 @@ private slots:
         QVERIFY(ui.waitForScreen(DETAIL));
         QCOMPARE(ViewControl::i()->currentData().value<QObject *>(), third);
         QVERIFY(ui.open(SUB_HOTELS));
-        QVERIFY(ui.press(QStringLiteral("home")));
+        QVERIFY(ui.tap(QStringLiteral("home")));
         QTRY_COMPARE(ViewControl::i()->depth(), 1);
     }
 };

@@ -86,17 +86,17 @@ private slots:
         QVERIFY(ui.press(QStringLiteral("searchBtn")));
         QVERIFY(ui.waitForScreen(GroupHome3View::WIN_HOTEL_SEARCH_RESULT));
         QTRY_VERIFY_WITH_TIMEOUT(!rows().isEmpty(), 5000);
-        ui.press(rows().first());
+        ui.tap(rows().first());
         QVERIFY(ui.waitForScreen(ViewControl::WIN_HOTEL_DETAIL));
         QVERIFY(gw->waitFor(QStringLiteral("search_hotel_rates"), 2));
-        QVERIFY(ui.press(QStringLiteral("backBtn")));
+        QVERIFY(ui.tap(QStringLiteral("backBtn")));
         QVERIFY(ui.waitForScreen(GroupHome3View::WIN_HOTEL_SEARCH_RESULT));
     }
 
     void homePickersOpenTheCityAndDatePickers()
     {
         QVERIFY(home());
-        QVERIFY(ui.press(QStringLiteral("cities")));
+        QVERIFY(ui.tap(QStringLiteral("cities")));
         QVERIFY(ui.waitForScreen(GroupHome3View::WIN_CHOOSE_CITY));
         QVERIFY(ui.item(QStringLiteral("cityList")));
         QVERIFY(home());
@@ -109,10 +109,10 @@ private slots:
     void nearBySearchOpensTheSearchForm()
     {
         QVERIFY(home());
-        QVERIFY(ui.press(QStringLiteral("btnNearbyHotels")));
+        QVERIFY(ui.tap(QStringLiteral("btnNearbyHotels")));
         QVERIFY(ui.waitForScreen(ViewControl::WIN_HOTEL_BOOKING));
         QVERIFY(!ui.item(QStringLiteral("cities")));
-        QVERIFY(ui.press(QStringLiteral("brand")));
+        QVERIFY(ui.tap(QStringLiteral("brand")));
         QVERIFY(ui.waitForScreen("qrc:/Solvane/views/booking/WinChooseHotelBrand.qml"));
         ViewControl::i()->back();
         QVERIFY(ui.waitForScreen(ViewControl::WIN_HOTEL_BOOKING));
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(home());
         QQuickItem *tab = tabButton("homeBar", 1);
         QVERIFY(tab);
-        ui.press(tab);
+        ui.tap(tab);
         QVERIFY(ui.waitForScreen(HomeView::WIN_SUB_HOTEL_LIST));
         QTRY_COMPARE(ui.item(QStringLiteral("list"))->property("count").toInt(), 12);
         QVERIFY(ui.press(QStringLiteral("hotelName")));

@@ -2,6 +2,9 @@
 
 #include "util/CloneUtil.h"
 
+#include <cmath>
+#include <limits>
+
 RoomTypeSearchResult::RoomTypeSearchResult(QObject *parent) : BaseEntity(parent)
 {
     connect(this, &RoomTypeSearchResult::pricesChanged, this, &RoomTypeSearchResult::priceChanged);
@@ -65,10 +68,16 @@ double RoomTypeSearchResult::total_price() const
     const QList<double> p = nightlyPrices(&present);
     if (!present)
         return 0;
-    double sum = 0;
-    for (double v : p)
-        sum += v;
-    return sum * m_room_quantity;
+    // Money is summed in whole cents: adding the doubles themselves leaves float
+    // tails (3 x 268.8 would be 806.4000000000001), which would also go out as the
+    // order's total.
+    qint64 cents = 0;
+    for (double v : p) {
+        if (!std::isfinite(v) || std::fabs(v) > 1e13)
+            return std::isnan(v) ? v : std::numeric_limits<double>::quiet_NaN();
+        cents += std::llround(v * 100);
+    }
+    return double(cents * m_room_quantity) / 100;
 }
 
 bool RoomTypeSearchResult::can_booking() const

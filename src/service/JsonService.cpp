@@ -1,5 +1,7 @@
 #include "service/JsonService.h"
 
+#include "util/CloneUtil.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -94,7 +96,7 @@ QString JsonService::valueText(const QVariant &value)
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QMetaType::Double:
     case QMetaType::Float:
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return CloneUtil::numberText(value.toDouble());
     default:
         return value.toString();
     }

@@ -42,6 +42,7 @@ SkinBase {
     }
     Text {
         id: labelDisplay
+        textFormat: Text.PlainText
         objectName: "labelDisplay"
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width - Core.Units.dp(16))

@@ -45,6 +45,7 @@ SkinBase {
     }
     Text {
         id: labelDisplay
+        textFormat: Text.PlainText
         objectName: "labelDisplay"
         anchors.left: parent.left
         anchors.right: arrow.left

@@ -44,6 +44,7 @@ SkinBase {
     }
     Text {
         id: labelDisplay
+        textFormat: Text.PlainText
         objectName: "labelDisplay"
         anchors.left: parent.left
         anchors.right: parent.right

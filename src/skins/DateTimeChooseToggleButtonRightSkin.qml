@@ -56,6 +56,7 @@ SkinBase {
     }
     Text {
         id: labelDisplay
+        textFormat: Text.PlainText
         objectName: "labelDisplay"
         anchors.left: parent.left
         anchors.right: parent.right

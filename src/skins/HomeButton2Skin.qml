@@ -47,6 +47,7 @@ SkinBase {
         }
         Text {
             id: labelDisplay
+            textFormat: Text.PlainText
             objectName: "labelDisplay"
             anchors.horizontalCenter: parent.horizontalCenter
             text: skin.host && skin.host.text !== undefined ? skin.host.text : ""

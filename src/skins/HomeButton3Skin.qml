@@ -35,6 +35,7 @@ SkinBase {
         anchors.centerIn: parent
         Text {
             id: labelDisplay
+            textFormat: Text.PlainText
             objectName: "labelDisplay"
             text: skin.host && skin.host.text !== undefined ? skin.host.text : ""
             color: Core.SkinPalette.onAccent

@@ -36,6 +36,7 @@ Item {
     }
     Text {
         id: switchLabel
+        textFormat: Text.PlainText
         objectName: "switchLabel"
         anchors.verticalCenter: parent.verticalCenter
         x: skin.on ? Core.Units.dp(12) : thumb.width + Core.Units.dp(6)

@@ -36,6 +36,7 @@ SkinBase {
     }
     Text {
         id: labelDisplay
+        textFormat: Text.PlainText
         objectName: "labelDisplay"
         anchors.centerIn: parent
         text: skin.host && skin.host.text !== undefined ? skin.host.text : ""

@@ -267,9 +267,14 @@ QString CloneUtil::numberText(double d)
         return QStringLiteral("NaN");
     if (std::isinf(d))
         return d > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    if (d == std::trunc(d) && std::fabs(d) < 1e21)
-        return QString::number(d, 'f', 0);
-    return QString::number(d, 'g', QLocale::FloatingPointShortest);
+    // Plain decimals, never an exponent: the fewest digits that read back as the
+    // same double (100000, 2500000, 0.0000001, 187.5). Past 1e21 the digits would
+    // be noise, so those keep the exponent form.
+    if (std::fabs(d) >= 1e21)
+        return QString::number(d, 'g', QLocale::FloatingPointShortest);
+    if (d == 0)
+        return QStringLiteral("0"); // also for -0
+    return QString::number(d, 'f', QLocale::FloatingPointShortest);
 }
 
 QString CloneUtil::toText(const QVariant &value)

@@ -27,6 +27,7 @@ Core.GroupHome1View {
         }
         Text {
             id: label
+            textFormat: Text.PlainText
             anchors.top: image.bottom
             anchors.topMargin: 6
             anchors.horizontalCenter: parent.horizontalCenter

@@ -26,6 +26,7 @@ Core.GroupHome3View {
         border.color: "#E2DACB"
         Text {
             id: captionLabel
+            textFormat: Text.PlainText
             anchors.left: parent.left
             anchors.leftMargin: 14
             anchors.verticalCenter: parent.verticalCenter
@@ -34,6 +35,7 @@ Core.GroupHome3View {
         }
         Text {
             id: valueLabel
+            textFormat: Text.PlainText
             objectName: row.objectName + "Value"
             anchors.right: parent.right
             anchors.rightMargin: 30
@@ -42,6 +44,7 @@ Core.GroupHome3View {
             font.pixelSize: 15
         }
         Text {
+            textFormat: Text.PlainText
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
@@ -129,6 +132,7 @@ Core.GroupHome3View {
                 color: "#FFFFFF"
                 border.color: "#E2DACB"
                 Text {
+                    textFormat: Text.PlainText
                     anchors.left: parent.left
                     anchors.leftMargin: 14
                     anchors.verticalCenter: parent.verticalCenter
@@ -149,6 +153,7 @@ Core.GroupHome3View {
                         onPressed: root.reduce()
                     }
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "roomsLabel"
                         width: 28
                         anchors.verticalCenter: parent.verticalCenter

@@ -138,34 +138,97 @@ void HomeView::exitApp()
 
 QUrl HomeView::telUrl(const QString &number)
 {
-    // A dial string only: digits and the usual separators, nothing that could make
-    // the address something other than a telephone number.
-    static const QRegularExpression phone(QStringLiteral("^\\+?[0-9][0-9 ()\\-]*$"));
+    // A dial string: an optional "+", digits with the usual visual separators
+    // ("-", ".", "(", ")", blanks) and "*" and "#", then pauses and waits ("," or
+    // ";" with more dial characters, as an extension is written) or parameters
+    // of the ";ext=123" kind. Nothing else makes a number, so the address can
+    // never turn into something other than a telephone call.
+    static const QRegularExpression phone(QStringLiteral(
+        "^\\+?[0-9*#().\\- ]*[0-9][0-9*#().\\- ]*"
+        "(?:[,;][0-9*#().\\- ]*|;[A-Za-z0-9\\-]+=[A-Za-z0-9*#().\\-]+)*$"));
     const QString n = number.trimmed();
-    if (!phone.match(n).hasMatch())
+    if (n.isEmpty() || !phone.match(n).hasMatch())
         return {};
-    return QUrl(QStringLiteral("tel:") + n);
+    // Blanks only help the eye; "#" must be escaped or it would start a fragment
+    // and cut the number there. The rest are characters a tel: address carries.
+    QString path;
+    for (QChar c : n) {
+        if (c.isSpace())
+            continue;
+        if (c == QLatin1Char('#'))
+            path += QLatin1String("%23");
+        else
+            path += c;
+    }
+    return QUrl(QStringLiteral("tel:") + path, QUrl::StrictMode);
 }
 
-bool HomeView::openExternal(const QUrl &url)
+QUrl HomeView::webUrl(const QString &address)
 {
+    const QString a = address.trimmed();
+    if (a.isEmpty() || a.contains(QRegularExpression(QStringLiteral("\\s"))))
+        return {};
+    // "www.example.com" names a site without saying how to reach it: the web's
+    // default, plain http, which a site that has https sends on to it. Any other
+    // scheme (mailto:, file:, javascript: ...) is not a web site.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]*:(?![0-9]+(?:[/?#]|$))"));
+    const QString text = scheme.match(a).hasMatch() ? a : QStringLiteral("http://") + a;
+    const QUrl url(text, QUrl::StrictMode);
+    const QString s = url.scheme().toLower();
+    if (!url.isValid() || (s != QLatin1String("http") && s != QLatin1String("https")) || url.host().isEmpty())
+        return {};
+    return url;
+}
+
+bool HomeView::openExternal(const QUrl &given, QObject *parent)
+{
+    // An address given without a scheme is read as a web site.
+    const QUrl url = given.scheme().isEmpty() && !given.isEmpty() ? webUrl(given.toString()) : given;
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || !(scheme == QLatin1String("http") || scheme == QLatin1String("https")
-                            || scheme == QLatin1String("tel")))
+    const bool tel = scheme == QLatin1String("tel");
+    const bool usable = url.isValid()
+                        && (tel ? !url.path().isEmpty()
+                                : (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+                                      && !url.host().isEmpty());
+    if (usable && QDesktopServices::openUrl(url))
+        return true;
+    if (!usable)
+        Dialog::alert(tel || given.scheme().toLower() == QLatin1String("tel") ? QStringLiteral("电话号码无效，无法拨打")
+                                                                               : QStringLiteral("网址无效，无法打开"),
+                      parent);
+    else
+        Dialog::alert(tel ? QStringLiteral("本机无法拨打电话") : QStringLiteral("本机无法打开网页"), parent);
+    return false;
+}
+
+bool HomeView::dialNumber(const QString &number, QObject *parent)
+{
+    const QUrl url = telUrl(number);
+    if (url.isEmpty()) {
+        Dialog::alert(QStringLiteral("电话号码无效，无法拨打"), parent);
         return false;
-    if (scheme != QLatin1String("tel") && url.host().isEmpty())
+    }
+    return openExternal(url, parent);
+}
+
+bool HomeView::openWebAddress(const QString &address, QObject *parent)
+{
+    const QUrl url = webUrl(address);
+    if (url.isEmpty()) {
+        Dialog::alert(QStringLiteral("网址无效，无法打开"), parent);
         return false;
-    return QDesktopServices::openUrl(url);
+    }
+    return openExternal(url, parent);
 }
 
 void HomeView::dial()
 {
-    openExternal(telUrl(AppConfig::i()->booking_phone()));
+    dialNumber(AppConfig::i()->booking_phone(), this);
 }
 
 void HomeView::openWebsite()
 {
-    openExternal(QUrl(AppConfig::i()->website(), QUrl::StrictMode));
+    openWebAddress(AppConfig::i()->website(), this);
 }
 
 QString HomeView::nearByState() const
@@ -240,6 +303,9 @@ void HomeView::searchNearBy()
 
     source->setUpdateInterval(geoUpdateIntervalMs);
     connect(source, &QGeoPositionInfoSource::positionUpdated, this, &HomeView::onGpsUpdate);
+    // Qt reports a denial (or positioning switched off) once the updates have
+    // started, not before: end the search there rather than wait for the time-out.
+    connect(source, &QGeoPositionInfoSource::errorOccurred, this, &HomeView::onGeoError);
     source->startUpdates();
     emit nearByChanged();
 }
@@ -263,6 +329,22 @@ void HomeView::onGpsUpdate(const QGeoPositionInfo &update)
         return;
     }
     emit nearByChanged();
+}
+
+void HomeView::onGeoError(QGeoPositionInfoSource::Error error)
+{
+    // A slow fix is the time-out's business; every other error ends the search.
+    if (error == QGeoPositionInfoSource::NoError || error == QGeoPositionInfoSource::UpdateTimeoutError)
+        return;
+    if (!m_geo || m_locateGps)
+        return;
+    LoadingPanel::hide();
+    endSearch(m_geo, m_geoTimer);
+    m_geoTimer = nullptr;
+    m_geo = nullptr;
+    m_ended = true;
+    emit nearByChanged();
+    Dialog::alert(QStringLiteral("请先开通您手机上的GPS定位功能"), this);
 }
 
 void HomeView::onGeoTimeout()

@@ -62,10 +62,20 @@ public:
     Q_INVOKABLE void searchNearBy();
     void onGpsUpdate(const QGeoPositionInfo &update);
     void onGeoTimeout();
+    void onGeoError(QGeoPositionInfoSource::Error error);
 
-    // Only http(s) pages and tel: numbers are handed to the system.
-    static bool openExternal(const QUrl &url);
+    // Only http(s) pages and tel: numbers are handed to the system. An address
+    // that can't be used, or that the system won't open, is told in an alert over
+    // `parent` (the application when none).
+    static bool openExternal(const QUrl &url, QObject *parent = nullptr);
+    static bool dialNumber(const QString &number, QObject *parent = nullptr);
+    static bool openWebAddress(const QString &address, QObject *parent = nullptr);
+    // The tel: address of a dial string (extensions and "*", "#" included), or an
+    // empty URL when the text is no telephone number.
     static QUrl telUrl(const QString &number);
+    // The http(s) address of a web site, "http://" put before a bare host name;
+    // an empty URL for anything else.
+    static QUrl webUrl(const QString &address);
 
     // Seams for tests: the positioning source (none: the device has none), the
     // 30 s time-out, and ending the process.

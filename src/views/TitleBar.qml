@@ -37,6 +37,7 @@ Rectangle {
         color: backArea.pressed ? "#2C5786" : "#4D80B6"
         border.color: "#2C5786"
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: "返回"
             color: "#FFFFFF"
@@ -50,6 +51,7 @@ Rectangle {
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "titleLabel"
         anchors.centerIn: parent
         width: parent.width - 2 * Math.max(navArea.width, backBtn.visible ? backBtn.width : 0, actionArea.width) - 24

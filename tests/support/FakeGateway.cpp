@@ -2,7 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
-#include <QPointer>
+#include <QNetworkReply>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
@@ -21,7 +21,36 @@ QByteArray reason(int status)
     default: return "Status";
     }
 }
+
+const QStringList kModes = {QStringLiteral("none"),  QStringLiteral("slow"),    QStringLiteral("empty"),
+                            QStringLiteral("html"),  QStringLiteral("http500"), QStringLiteral("server_failure"),
+                            QStringLiteral("close")};
 } // namespace
+
+QString FakeGateway::Request::value(const QString &name) const
+{
+    for (const auto &item : items)
+        if (item.first == name)
+            return item.second;
+    return {};
+}
+
+bool FakeGateway::Request::has(const QString &name) const
+{
+    for (const auto &item : items)
+        if (item.first == name)
+            return true;
+    return false;
+}
+
+QStringList FakeGateway::Request::values(const QString &name) const
+{
+    QStringList out;
+    for (const auto &item : items)
+        if (item.first == name)
+            out << item.second;
+    return out;
+}
 
 FakeGateway::FakeGateway(QObject *parent) : QObject(parent)
 {
@@ -105,30 +134,81 @@ void FakeGateway::setDefaultAnswer(const Answer &answer)
     m_default = answer;
 }
 
+bool FakeGateway::setFault(const QString &method, const QString &mode, int ms)
+{
+    if (!kModes.contains(mode))
+        return false;
+    if (mode == QLatin1String("none"))
+        m_faults.remove(method);
+    else
+        m_faults.insert(method, {mode, mode == QLatin1String("slow") && ms == 0 ? 3000 : ms});
+    return true;
+}
+
+int FakeGateway::heldCount() const
+{
+    return int(m_held.size());
+}
+
+void FakeGateway::release(int i, const std::optional<QByteArray> &body)
+{
+    if (i < 0 || i >= m_held.size())
+        return;
+    Held h = m_held.takeAt(i);
+    if (body)
+        h.answer.body = *body;
+    if (h.socket)
+        answer(h.socket, h.answer);
+}
+
+void FakeGateway::releaseAll()
+{
+    while (!m_held.isEmpty())
+        release(0);
+}
+
+void FakeGateway::dropHeld()
+{
+    const auto held = std::exchange(m_held, {});
+    for (const Held &h : held)
+        if (h.socket)
+            h.socket->abort();
+}
+
 QList<FakeGateway::Request> FakeGateway::requests(const QString &method) const
 {
+    const bool byPath = method.startsWith(QLatin1Char('/'));
     QList<Request> out;
     for (const Request &r : m_requests)
-        if (r.method == method)
+        if ((byPath ? r.path : r.method) == method)
             out.append(r);
     return out;
 }
 
 QMap<QString, QString> FakeGateway::lastQuery(const QString &method) const
 {
-    for (auto it = m_requests.crbegin(); it != m_requests.crend(); ++it)
-        if (it->method == method)
-            return it->query;
-    return {};
+    return last(method).query;
+}
+
+FakeGateway::Request FakeGateway::last(const QString &method) const
+{
+    const auto all = requests(method);
+    return all.isEmpty() ? Request{} : all.last();
 }
 
 bool FakeGateway::waitForRequests(int n, int timeoutMs)
 {
-    QElapsedTimer t;
-    t.start();
-    while (m_requests.size() < n && t.elapsed() < timeoutMs)
-        QTest::qWait(5);
-    return m_requests.size() >= n;
+    return QTest::qWaitFor([&] { return m_requests.size() >= n; }, timeoutMs);
+}
+
+bool FakeGateway::waitFor(const QString &method, int n, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return count(method) >= n; }, timeoutMs);
+}
+
+void FakeGateway::settle(int ms)
+{
+    QTest::qWait(ms);
 }
 
 void FakeGateway::clear()
@@ -136,6 +216,9 @@ void FakeGateway::clear()
     m_requests.clear();
     m_answers.clear();
     m_queued.clear();
+    m_faults.clear();
+    m_handler = nullptr;
+    m_holdAll = false;
     m_default = Answer{};
     m_default.body = "{}";
 }
@@ -158,12 +241,54 @@ QList<QPair<QString, QString>> FakeGateway::decodeQuery(const QByteArray &raw)
     return out;
 }
 
-FakeGateway::Answer FakeGateway::answerFor(const QString &method)
+std::optional<FakeGateway::Answer> FakeGateway::answerFor(const Request &r)
 {
-    auto q = m_queued.find(method);
-    if (q != m_queued.end() && !q->isEmpty())
-        return q->takeFirst();
-    return m_answers.value(method, m_default);
+    auto fault = m_faults.constFind(r.method);
+    if (fault == m_faults.constEnd())
+        fault = m_faults.constFind(QStringLiteral("*"));
+    const QString mode = fault == m_faults.constEnd() ? QString() : fault->mode;
+    Answer a;
+    if (mode == QLatin1String("close")) {
+        a.close = true;
+        return a;
+    }
+    if (mode == QLatin1String("empty"))
+        return a;
+    if (mode == QLatin1String("html")) {
+        a.contentType = "text/html; charset=utf-8";
+        a.body = "<!DOCTYPE html><html><body><h1>502 Bad Gateway</h1></body></html>";
+        return a;
+    }
+    if (mode == QLatin1String("http500")) {
+        a.status = 500;
+        a.contentType = "text/plain; charset=utf-8";
+        a.body = "Internal Server Error\n";
+        return a;
+    }
+    if (mode == QLatin1String("server_failure")) {
+        const bool english = r.value(QStringLiteral("locale")) == QLatin1String("en");
+        a.body = english ? QByteArray(R"({"exception_code":9000,"exception_description":"The server is busy, please try again later"})")
+                         : QByteArray(R"({"exception_code":9000,"exception_description":"服务器繁忙，请稍后再试"})");
+        return a;
+    }
+
+    std::optional<Answer> found;
+    if (m_handler)
+        found = m_handler(r);
+    for (const QString &key : {r.path, r.method}) {
+        if (found)
+            break;
+        auto q = m_queued.find(key);
+        if (q != m_queued.end() && !q->isEmpty())
+            found = q->takeFirst();
+        else if (auto s = m_answers.constFind(key); s != m_answers.constEnd())
+            found = *s;
+    }
+    if (!found && m_upstream.isEmpty())
+        found = m_default;
+    if (found && mode == QLatin1String("slow"))
+        found->delayMs = fault->ms;
+    return found;
 }
 
 void FakeGateway::onConnection()
@@ -187,19 +312,27 @@ void FakeGateway::onReadable(QTcpSocket *socket)
     const qsizetype end = it->indexOf("\r\n\r\n");
     if (end < 0)
         return;
-    const QByteArray head = it->left(end);
+    Request r;
+    const QList<QByteArray> lines = it->left(end).split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        if (colon > 0)
+            r.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+    }
+    const qsizetype length = r.headers.value("content-length", "0").toLongLong();
+    if (it->size() < end + 4 + length)
+        return; // the body is still coming
+    r.body = it->mid(end + 4, length);
     it->clear();
     // One request per connection: every answer closes it.
     disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
 
-    const QByteArray line = head.left(head.indexOf("\r\n") < 0 ? head.size() : head.indexOf("\r\n"));
-    const QList<QByteArray> parts = line.split(' ');
-    Request r;
+    const QList<QByteArray> parts = lines.value(0).trimmed().split(' ');
     r.httpMethod = parts.value(0);
-    const QByteArray target = parts.value(1);
-    const qsizetype qm = target.indexOf('?');
-    r.path = QString::fromUtf8(QByteArray::fromPercentEncoding(qm < 0 ? target : target.left(qm)));
-    r.rawQuery = qm < 0 ? QByteArray() : target.mid(qm + 1);
+    r.target = parts.value(1);
+    const qsizetype qm = r.target.indexOf('?');
+    r.path = QString::fromUtf8(QByteArray::fromPercentEncoding(qm < 0 ? r.target : r.target.left(qm)));
+    r.rawQuery = qm < 0 ? QByteArray() : r.target.mid(qm + 1);
     r.method = r.path.section(QLatin1Char('/'), -1);
     r.items = decodeQuery(r.rawQuery);
     for (const auto &item : r.items)
@@ -207,17 +340,25 @@ void FakeGateway::onReadable(QTcpSocket *socket)
     m_requests.append(r);
     emit requestReceived(r);
 
-    const Answer a = answerFor(r.method);
-    if (a.silent)
+    const std::optional<Answer> a = answerFor(r);
+    if (!a) {
+        forward(socket, r);
         return;
-    if (a.delayMs > 0) {
+    }
+    if (a->silent)
+        return;
+    if (a->hold || m_holdAll) {
+        m_held.append({QPointer<QTcpSocket>(socket), *a});
+        return;
+    }
+    if (a->delayMs > 0) {
         QPointer<QTcpSocket> p(socket);
-        QTimer::singleShot(a.delayMs, this, [this, p, a] {
+        QTimer::singleShot(a->delayMs, this, [this, p, a] {
             if (p)
-                answer(p, a);
+                answer(p, *a);
         });
     } else {
-        answer(socket, a);
+        answer(socket, *a);
     }
 }
 
@@ -228,10 +369,34 @@ void FakeGateway::answer(QTcpSocket *socket, const Answer &a)
         return;
     }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + reason(a.status) + "\r\n";
-    out += "Content-Type: " + a.contentType + "\r\n";
+    if (!a.contentType.isEmpty())
+        out += "Content-Type: " + a.contentType + "\r\n";
     out += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
     out += "Connection: close\r\n\r\n";
     out += a.body;
     socket->write(out);
     socket->disconnectFromHost();
+}
+
+void FakeGateway::forward(QTcpSocket *socket, const Request &r)
+{
+    QNetworkRequest up(QUrl::fromEncoded(m_upstream.toLatin1() + r.target));
+    if (r.headers.contains("content-type"))
+        up.setRawHeader("Content-Type", r.headers.value("content-type"));
+    QNetworkReply *reply = m_nam.sendCustomRequest(up, r.httpMethod, r.body);
+    QPointer<QTcpSocket> guard(socket);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, guard] {
+        reply->deleteLater();
+        if (!guard)
+            return;
+        Answer a;
+        a.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (a.status == 0) { // the stand-in closed the connection: so does the fake
+            guard->abort();
+            return;
+        }
+        a.body = reply->readAll();
+        a.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+        answer(guard, a);
+    });
 }

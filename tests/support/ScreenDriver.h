@@ -1,9 +1,11 @@
 #pragma once
 
-// Drives the real app on its screens in a screen test: the start-up against a
-// gateway, finding controls by objectName, presses on the window, screenshots.
-// Header only, for the search and hotel screen tests.
+// The one way screen tests drive the real app: start its QML engine against a
+// gateway (a FakeGateway or the stand-in), open a screen, find controls by
+// objectName, press, tap and type as a guest would, wait, read what shows, and
+// take named screenshots under build/screenshots/. See tests/support/README.md.
 
+// What screen tests use next to it comes along.
 #include "AppConfig.h"
 #include "ModelLocator.h"
 #include "Solvane.h"
@@ -11,56 +13,75 @@
 #include "model/RecordList.h"
 #include "views/components/Dialog.h"
 
-#include <QDir>
-#include <QGuiApplication>
+#include <QList>
+#include <QPoint>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtTest>
-#include <unistd.h>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+class QTemporaryDir;
 
 class ScreenDriver
 {
 public:
-    QQmlApplicationEngine engine;
+    struct Options
+    {
+        QString host;                                      // the gateway's address
+        QVariantMap config;                                // AppConfig properties set before start-up
+        QStringList languages{QStringLiteral("zh-Hans-CN")}; // the device's languages
+        bool plainHome = false; // a blank first screen (objectName "TestHome") instead of the chain's home
+    };
+
+    ScreenDriver();
+    ~ScreenDriver();
+    ScreenDriver(const ScreenDriver &) = delete;
+    ScreenDriver &operator=(const ScreenDriver &) = delete;
+
+    // Starts the app (once per test program) and waits for its window.
+    bool start(const Options &options, QString *error = nullptr);
+    bool start(const QString &host, QString *error = nullptr);
+    // Closes dialogs and ends the engine.
+    void stop();
+
     QQuickWindow *win = nullptr;
+    QQmlApplicationEngine *engine() const { return m_engine.get(); }
+    // The plain first screen of Options::plainHome.
+    QUrl plainHomeUrl() const;
 
-    bool start(const QString &host, QString *error)
-    {
-        AppConfig::i()->set_host(host);
-        Solvane::setUiLanguages({QStringLiteral("zh-Hans-CN")});
-        Solvane::setSplashMinimumMs(0);
-        if (!Solvane::i()->startUp(&engine, error))
-            return false;
-        win = Solvane::i()->window();
-        return QTest::qWaitForWindowExposed(win);
-    }
-
-    QQuickItem *top() const
-    {
-        QObject *nav = ViewControl::i()->navigator();
-        return nav ? nav->property("currentItem").value<QQuickItem *>() : nullptr;
-    }
+    // ---- Screens
+    // The screen on top of the stack, and it as its C++ type.
+    QQuickItem *top() const;
     template <class T> T *screen() const { return qobject_cast<T *>(top()); }
+    // True when the top screen is of this file: "WinUserLogin" or a "qrc:/...qml" address.
+    bool onScreen(const QString &screen) const;
+    // Waits until that screen is on top and its transition is over.
+    bool waitForScreen(const QString &screen, int timeoutMs = 5000) const;
+    // Back to the first screen (nothing open), then the screen of url with data on it.
+    bool open(const QString &url, const QVariant &data = {});
+    // Back to the first screen with no dialog or loading panel up.
+    void home();
+    // Lets the stack's transition end.
+    void settle() const;
 
-    // Every item under root in the visual tree (list delegates have no QObject
-    // parent in the screen, so findChildren misses them).
-    static void collect(QQuickItem *root, QList<QQuickItem *> &out)
-    {
-        for (QQuickItem *c : root->childItems()) {
-            out << c;
-            collect(c, out);
-        }
-    }
-    QList<QQuickItem *> visualItems(QQuickItem *root = nullptr) const
-    {
-        QList<QQuickItem *> out;
-        if (!root)
-            root = top();
-        if (root)
-            collect(root, out);
-        return out;
-    }
+    // ---- Finding
+    // A visible control by objectName: on the top screen first, then anywhere in the
+    // window (tab bars, pop-ups, web views); list rows are found too.
+    QQuickItem *item(const QString &name) const;
+    // Every visible control of the name under root (the top screen when null).
+    QList<QQuickItem *> items(const QString &name, QQuickItem *root = nullptr) const;
+    // Like item(), but also a hidden one (to check that it is hidden).
+    QQuickItem *find(const QString &name) const;
+    bool visible(const QString &name) const { return item(name) != nullptr; }
+    // Every item under root (the top screen when null) in the visual tree.
+    QList<QQuickItem *> visualItems(QQuickItem *root = nullptr) const;
     template <class T> QList<T *> all(QQuickItem *root = nullptr) const
     {
         QList<T *> out;
@@ -69,95 +90,62 @@ public:
                 out << t;
         return out;
     }
-    // Visible controls of the top screen by objectName (visible up to the window).
-    QList<QQuickItem *> items(const QString &name, QQuickItem *root = nullptr) const
-    {
-        QList<QQuickItem *> out;
-        for (QQuickItem *c : visualItems(root))
-            if (c->objectName() == name && c->isVisible())
-                out << c;
-        return out;
-    }
-    // A visible control of the top screen, else of the window (tab buttons and
-    // web views live outside the screen).
-    QQuickItem *item(const QString &name) const
-    {
-        if (auto found = items(name); !found.isEmpty())
-            return found.first();
-        if (auto found = items(name, win->contentItem()); !found.isEmpty())
-            return found.first();
-        return nullptr;
-    }
-    QString text(const QString &name) const
-    {
-        QQuickItem *it = item(name);
-        return it ? it->property("text").toString() : QStringLiteral("<no %1>").arg(name);
-    }
-    QPoint centre(QQuickItem *it) const { return it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint(); }
-    // Touch-down only, then lift: what an "on press" control sees first.
-    void press(QQuickItem *it) const
-    {
-        QTest::mousePress(win, Qt::LeftButton, {}, centre(it));
-        QTest::mouseRelease(win, Qt::LeftButton, {}, centre(it));
-    }
-    bool press(const QString &name) const
-    {
-        QQuickItem *it = item(name);
-        if (!it)
-            return false;
-        press(it);
-        return true;
-    }
-    // Waits until the stack's top screen is of the URL and has been created.
-    bool waitForScreen(const char *url, int timeoutMs = 5000) const
-    {
-        const QUrl u(QString::fromLatin1(url));
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < timeoutMs) {
-            if (ViewControl::i()->currentUrl() == u && top() && top()->window()
-                && QString::fromUtf8(top()->metaObject()->className()).contains(u.fileName().section('.', 0, 0))
-                && !ViewControl::i()->navigator()->property("busy").toBool()) // the transition is over
-                return true;
-            QTest::qWait(10);
-        }
-        return false;
-    }
-    void settle(int ms = 450) const { QTest::qWait(ms); } // the stack's transition
+    // The i-th button of a tab bar or other Container.
+    QQuickItem *itemAt(const QString &container, int index) const;
+    QPoint centre(QQuickItem *it) const;
 
-    QString alertText() const
-    {
-        const auto open = Dialog::openDialogs();
-        return open.isEmpty() ? QString() : open.last()->property("text").toString();
-    }
-    void closeDialogs() const
-    {
-        for (QQuickItem *d : Dialog::openDialogs())
-            Dialog::cancel(d);
-    }
-    // Back to the home screen, then the screen of url with data on top of it.
-    bool open(const char *url, const QVariant &data = {})
-    {
-        closeDialogs();
-        ViewControl::i()->popToFirst();
-        settle();
-        ViewControl::i()->push(url, data);
-        if (!waitForScreen(url))
-            return false;
-        settle();
-        return true;
-    }
+    // ---- Moves. Each needs a visible control, runs afterMove() and answers whether
+    // both went well (the reason is logged when not).
+    // Touch-down on the control, then the finger slides off and lifts: only what acts
+    // on touch-down ("on press") happens.
+    bool press(const QString &name);
+    bool press(QQuickItem *it);
+    // Touch-down and lift on the control: what acts on release ("on tap") happens.
+    bool tap(const QString &name);
+    bool tap(QQuickItem *it);
+    // Replaces what an input holds with text, as the keyboard's input method does.
+    bool type(const QString &name, const QString &text);
+    // The device's back key.
+    bool back();
+    // Touch-down alone and its lift, for tests that look in between.
+    bool touchDown(const QString &name);
+    bool lift();
 
-    void shoot(const QString &name) const
-    {
-        QDir().mkpath(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots"));
-        win->grabWindow().save(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots/%1.png").arg(name));
-    }
+    // Checks that hold after every move; a test may add its own.
+    std::function<bool(const QString &move, QString *why)> extraCheck;
+
+    // ---- Waiting and reading
+    bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000) const;
+    // The control's text, or "<no NAME>".
+    QString text(const QString &name) const;
+    // The message of the top dialog as it shows, empty when none is open.
+    QString alertText() const;
+    int dialogCount() const;
+    bool waitForAlert(int timeoutMs = 5000) const;
+    // Taps OK on the top dialog.
+    bool pressAlertOk();
+    void closeDialogs() const;
+
+    // build/screenshots/<name>.png, once the screen has settled.
+    void shoot(const QString &name) const;
+
+private:
+    bool afterMove(const QString &move);
+    bool fail(const QString &move, const QString &why) const;
+
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QPoint m_downAt;
+    bool m_plainHome = false;
 };
 
 // A test main for screens with the embedded web view. The library prepares the
 // web view before any application object; WebEngine still refuses to start as
 // root with its sandbox on, so a test run as root switches it off (tests only).
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QtTest>
+#include <unistd.h>
 #define SOLVANE_SCREEN_TEST_MAIN(TestClass)                                                                  \
     int main(int argc, char *argv[])                                                                        \
     {                                                                                                        \

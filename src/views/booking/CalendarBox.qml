@@ -12,6 +12,7 @@ Core.CalendarBox {
         width: parent.width
         spacing: 4
         Text {
+            textFormat: Text.PlainText
             objectName: "monthTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -25,6 +26,7 @@ Core.CalendarBox {
             Repeater {
                 model: ["日", "一", "二", "三", "四", "五", "六"]
                 Text {
+                    textFormat: Text.PlainText
                     width: 46
                     horizontalAlignment: Text.AlignHCenter
                     text: modelData

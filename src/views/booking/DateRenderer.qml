@@ -23,6 +23,7 @@ Core.DateRenderer {
     }
     Text {
         id: date
+        textFormat: Text.PlainText
         objectName: "date"
         anchors.centerIn: parent
         text: cell.label

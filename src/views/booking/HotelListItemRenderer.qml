@@ -31,6 +31,7 @@ Core.HotelListItemRenderer {
                 anchors.verticalCenter: logo.verticalCenter
                 spacing: 6
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "hotelName"
                     width: parent.width
                     text: row.hotel ? row.hotel.name : ""
@@ -39,6 +40,7 @@ Core.HotelListItemRenderer {
                     color: "#222222"
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "hotelAddress"
                     width: parent.width
                     text: row.hotel ? row.hotel.address : ""

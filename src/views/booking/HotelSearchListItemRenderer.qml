@@ -31,6 +31,7 @@ Core.HotelSearchListItemRenderer {
                 anchors.right: parent.right
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "hotelName"
                     width: parent.width
                     text: row.hotel ? row.hotel.hotel_name : ""
@@ -40,6 +41,7 @@ Core.HotelSearchListItemRenderer {
                     color: "#222222"
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "hotelAddress"
                     width: parent.width
                     text: row.hotel ? row.hotel.hotel_address : ""
@@ -51,12 +53,13 @@ Core.HotelSearchListItemRenderer {
                     spacing: 6
                     Rectangle {
                         width: price.implicitWidth + 12; height: 22; radius: 3; color: "#E8891D"
-                        Text { id: price; objectName: "price"; anchors.centerIn: parent; text: row.hotel ? row.hotel.minListPriceDesc : ""; color: "#FFFFFF"; font.pixelSize: 13 }
+                        Text { textFormat: Text.PlainText; id: price; objectName: "price"; anchors.centerIn: parent; text: row.hotel ? row.hotel.minListPriceDesc : ""; color: "#FFFFFF"; font.pixelSize: 13 }
                     }
                     Rectangle {
                         width: review.implicitWidth + 12; height: 22; radius: 3; color: "#F1F1F1"
                         Text {
                             id: review
+                            textFormat: Text.PlainText
                             objectName: "reviews"
                             anchors.centerIn: parent
                             text: row.hotel ? (row.hotel.review_count + "条评论") : ""
@@ -65,6 +68,7 @@ Core.HotelSearchListItemRenderer {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "info"
                     text: row.info
                     font.pixelSize: 12

@@ -20,6 +20,7 @@ Button {
     leftPadding: textAlignment === Text.AlignLeft ? 12 : 6
     rightPadding: textAlignment === Text.AlignLeft ? 26 : 6
     contentItem: Text {
+        textFormat: Text.PlainText
         objectName: "label"
         text: control.text
         font.pixelSize: control.fontSize

@@ -43,6 +43,7 @@ Core.WinHotelBooking {
             border.color: "#e8891d"
             Text {
                 id: lblPromotion
+                textFormat: Text.PlainText
                 objectName: "lblPromotion"
                 anchors.fill: parent
                 anchors.leftMargin: 10
@@ -62,6 +63,7 @@ Core.WinHotelBooking {
 
             Label {
                 id: citiesLabel
+                textFormat: Text.PlainText
                 objectName: "citiesLabel"
                 text: "城市"
                 visible: screen.cityRowVisible
@@ -80,6 +82,7 @@ Core.WinHotelBooking {
             }
 
             Label {
+                textFormat: Text.PlainText
                 text: "品牌"
                 visible: screen.hotelBrandVisible
                 font.pixelSize: 16
@@ -96,7 +99,7 @@ Core.WinHotelBooking {
                 onClicked: screen.changeHotelBrand()
             }
 
-            Label { text: "入住"; font.pixelSize: 16 }
+            Label { textFormat: Text.PlainText; text: "入住"; font.pixelSize: 16 }
             SkinnedButton {
                 id: start
                 objectName: "start"
@@ -108,7 +111,7 @@ Core.WinHotelBooking {
                 onPressed: screen.setStartDate()
             }
 
-            Label { text: "离店"; font.pixelSize: 16 }
+            Label { textFormat: Text.PlainText; text: "离店"; font.pixelSize: 16 }
             SkinnedButton {
                 id: end
                 objectName: "end"
@@ -120,7 +123,7 @@ Core.WinHotelBooking {
                 onPressed: screen.setEndDate()
             }
 
-            Label { text: "房间数"; font.pixelSize: 16 }
+            Label { textFormat: Text.PlainText; text: "房间数"; font.pixelSize: 16 }
             RowLayout {
                 Layout.fillWidth: true
                 SkinnedButton {
@@ -133,6 +136,7 @@ Core.WinHotelBooking {
                     onPressed: screen.reduceRoomQuantity()
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "roomQuantity"
                     text: screen.condition.room_quantity
                     horizontalAlignment: Text.AlignHCenter
@@ -150,7 +154,7 @@ Core.WinHotelBooking {
                 }
             }
 
-            Label { text: "成人数"; font.pixelSize: 16 }
+            Label { textFormat: Text.PlainText; text: "成人数"; font.pixelSize: 16 }
             RowLayout {
                 Layout.fillWidth: true
                 SkinnedButton {
@@ -163,6 +167,7 @@ Core.WinHotelBooking {
                     onPressed: screen.reduceAdultQuantity()
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "adultQuantity"
                     text: screen.condition.adult_quantity
                     horizontalAlignment: Text.AlignHCenter

@@ -39,6 +39,7 @@ Rectangle {
                 height: 40
                 color: "#3A6EA5"
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "panelTitle"
                     anchors.centerIn: parent
                     text: root.isAlert ? "提示" : "确认"
@@ -49,6 +50,7 @@ Rectangle {
             }
             Item { width: 1; height: 18 }
             Text {
+                textFormat: Text.PlainText
                 objectName: "message"
                 x: 16
                 width: parent.width - 32

@@ -16,6 +16,7 @@ RowLayout {
 
     Text {
         id: l
+        textFormat: Text.PlainText
         objectName: "l"
         Layout.alignment: Qt.AlignVCenter
         Layout.preferredWidth: Core.Units.dp(84)

@@ -21,12 +21,14 @@ Rectangle {
     readonly property real pad: 16
 
     component Title: Text {
+        textFormat: Text.PlainText
         font.pixelSize: 15
         font.bold: true
         color: "#222222"
         topPadding: 6
     }
     component Caption: Text {
+        textFormat: Text.PlainText
         font.pixelSize: 11
         color: "#777777"
     }
@@ -85,7 +87,7 @@ Rectangle {
                     caption: "GroupButton defaults"
                     GroupButton {
                         width: 150; height: 56
-                        Text { anchors.centerIn: parent; text: "酒店预订"; font.pixelSize: 15; color: "#333333" }
+                        Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: "酒店预订"; font.pixelSize: 15; color: "#333333" }
                     }
                 }
                 Cell {
@@ -93,7 +95,7 @@ Rectangle {
                     GroupButton {
                         objectName: "galleryGroupDown"
                         width: 150; height: 56
-                        Text { anchors.centerIn: parent; text: "酒店预订"; font.pixelSize: 15; color: "#333333" }
+                        Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: "酒店预订"; font.pixelSize: 15; color: "#333333" }
                     }
                 }
                 Cell {
@@ -104,7 +106,7 @@ Rectangle {
                         borderColor: Core.SkinPalette.accent
                         borderAlpha: 1
                         borderWeight: 2
-                        Text { anchors.centerIn: parent; text: "会员中心"; font.pixelSize: 15; color: "#333333" }
+                        Text { textFormat: Text.PlainText; anchors.centerIn: parent; text: "会员中心"; font.pixelSize: 15; color: "#333333" }
                     }
                 }
             }
@@ -138,8 +140,8 @@ Rectangle {
                         width: 280
                         Column {
                             spacing: 4
-                            Text { text: "澜庭酒店（静安寺店）"; font.pixelSize: 15; color: "#222222" }
-                            Text { text: "￥398 起"; font.pixelSize: 13; color: "#D2552B" }
+                            Text { textFormat: Text.PlainText; text: "澜庭酒店（静安寺店）"; font.pixelSize: 15; color: "#222222" }
+                            Text { textFormat: Text.PlainText; text: "￥398 起"; font.pixelSize: 13; color: "#D2552B" }
                         }
                     }
                 }
@@ -150,8 +152,8 @@ Rectangle {
                         width: 280
                         Column {
                             spacing: 4
-                            Text { text: "澜庭酒店（徐家汇店）"; font.pixelSize: 15; color: "#222222" }
-                            Text { text: "￥428 起"; font.pixelSize: 13; color: "#D2552B" }
+                            Text { textFormat: Text.PlainText; text: "澜庭酒店（徐家汇店）"; font.pixelSize: 15; color: "#222222" }
+                            Text { textFormat: Text.PlainText; text: "￥428 起"; font.pixelSize: 13; color: "#D2552B" }
                         }
                     }
                 }
@@ -344,8 +346,8 @@ Rectangle {
                         color: "#FFFFFF"; border.color: "#DADADA"
                         SearchBox {
                             id: box
-                            Text { text: "促销"; font.pixelSize: 14; color: Core.SkinPalette.accent; font.bold: true }
-                            Text { text: "连住三晚 8 折"; font.pixelSize: 14; color: "#333333" }
+                            Text { textFormat: Text.PlainText; text: "促销"; font.pixelSize: 14; color: Core.SkinPalette.accent; font.bold: true }
+                            Text { textFormat: Text.PlainText; text: "连住三晚 8 折"; font.pixelSize: 14; color: "#333333" }
                         }
                     }
                 }
@@ -357,8 +359,8 @@ Rectangle {
                         SearchBox {
                             id: box2
                             enabled: false
-                            Text { text: "促销"; font.pixelSize: 14; color: Core.SkinPalette.accent; font.bold: true }
-                            Text { text: "连住三晚 8 折"; font.pixelSize: 14; color: "#333333" }
+                            Text { textFormat: Text.PlainText; text: "促销"; font.pixelSize: 14; color: Core.SkinPalette.accent; font.bold: true }
+                            Text { textFormat: Text.PlainText; text: "连住三晚 8 折"; font.pixelSize: 14; color: "#333333" }
                         }
                     }
                 }
@@ -372,7 +374,7 @@ Rectangle {
                             model: ["大床房", "双床房", "套房"]
                             delegate: PelvaroListItem {
                                 width: ListView.view ? ListView.view.width : 0
-                                Text { text: modelData; font.pixelSize: 13; color: "#333333" }
+                                Text { textFormat: Text.PlainText; text: modelData; font.pixelSize: 13; color: "#333333" }
                             }
                         }
                     }

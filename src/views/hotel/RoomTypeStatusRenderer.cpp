@@ -6,7 +6,10 @@
 #include "model/Hotel.h"
 #include "model/Order.h"
 #include "model/RoomTypeSearchResult.h"
+#include "util/CloneUtil.h"
 #include "views/booking/RowImage.h"
+
+#include <cmath>
 
 void RoomTypeStatusRenderer::setRecord(QObject *r)
 {
@@ -31,9 +34,16 @@ void RoomTypeStatusRenderer::setRecord(QObject *r)
 
 QString RoomTypeStatusRenderer::priceTextFor(double price)
 {
-    if (price > 0)
-        return QStringLiteral("￥") + QString::number(price, 'g', 15);
-    return QStringLiteral("无价");
+    return moneyText(price);
+}
+
+QString RoomTypeStatusRenderer::moneyText(double amount)
+{
+    // Only a positive amount is a price; none, 0 or not-a-number has none.
+    if (!(amount > 0) || std::isinf(amount))
+        return QStringLiteral("无价");
+    // Two places, the currency's own; trailing zeros go (268.80 shows 268.8).
+    return QStringLiteral("￥") + CloneUtil::numberText(std::round(amount * 100) / 100);
 }
 
 QString RoomTypeStatusRenderer::statusTextFor(int status)

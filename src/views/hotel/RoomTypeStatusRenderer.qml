@@ -27,6 +27,7 @@ Core.RoomTypeStatusRenderer {
     }
     Text {
         id: rname
+        textFormat: Text.PlainText
         objectName: "rname"
         x: 10; height: 40
         width: parent.width - 190
@@ -38,6 +39,7 @@ Core.RoomTypeStatusRenderer {
     }
     Text {
         id: price
+        textFormat: Text.PlainText
         objectName: "price"
         anchors.right: status.left
         anchors.rightMargin: 10
@@ -49,6 +51,7 @@ Core.RoomTypeStatusRenderer {
     }
     Text {
         id: status
+        textFormat: Text.PlainText
         objectName: "status"
         anchors.right: book.left
         anchors.rightMargin: 10
@@ -79,6 +82,7 @@ Core.RoomTypeStatusRenderer {
         source: row.logoBytes
     }
     Text {
+        textFormat: Text.PlainText
         anchors.left: logo.right
         anchors.leftMargin: 10
         anchors.right: parent.right

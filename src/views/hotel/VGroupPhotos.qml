@@ -99,6 +99,7 @@ Core.VGroupPhotos {
                 anchors.centerIn: parent
                 Text {
                     id: page
+                    textFormat: Text.PlainText
                     objectName: "page"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: pane.photoCount > 0 ? (pane.pagerIndex + 1) + "/" + pane.photoCount : ""
@@ -107,6 +108,7 @@ Core.VGroupPhotos {
                 }
                 Text {
                     id: photoTitle
+                    textFormat: Text.PlainText
                     objectName: "photoTitle"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: {

@@ -128,9 +128,9 @@ Core.WinHotelDetail {
                         x: 10; y: 8
                         width: parent.width - 20
                         spacing: 4
-                        Text { text: model.record.secret_user_name + "  评分 " + model.record.score; font.pixelSize: 13; color: "#2a7ab0" }
-                        Text { text: model.record.created_at || ""; font.pixelSize: 11; color: "#999999" }
-                        Text { width: parent.width; text: model.record.content || ""; wrapMode: Text.Wrap; font.pixelSize: 14; color: "#333333" }
+                        Text { textFormat: Text.PlainText; text: model.record.secret_user_name + "  评分 " + model.record.score; font.pixelSize: 13; color: "#2a7ab0" }
+                        Text { textFormat: Text.PlainText; text: model.record.created_at || ""; font.pixelSize: 11; color: "#999999" }
+                        Text { textFormat: Text.PlainText; width: parent.width; text: model.record.content || ""; wrapMode: Text.Wrap; font.pixelSize: 14; color: "#333333" }
                         Item {
                             width: parent.width
                             height: visible ? replyText.implicitHeight + 18 : 0
@@ -144,6 +144,7 @@ Core.WinHotelDetail {
                                 color: "#f1f1f1"
                                 Text {
                                     id: replyText
+                                    textFormat: Text.PlainText
                                     x: 8; y: 6
                                     width: parent.width - 16
                                     wrapMode: Text.Wrap
@@ -203,6 +204,7 @@ Core.WinHotelDetail {
                     readonly property string text: ""
                 }
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     text: tabButton.text
                     font.pixelSize: 15
                     color: "#333333"

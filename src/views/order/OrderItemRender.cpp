@@ -2,6 +2,7 @@
 
 #include "model/Order.h"
 #include "util/CloneUtil.h"
+#include "views/hotel/RoomTypeStatusRenderer.h"
 
 #include <cmath>
 
@@ -56,7 +57,7 @@ QString OrderItemRender::statusText() const
         return QString();
     QString text = QStringLiteral("订单号 ") + o->room_order_id();
     if (!std::isnan(o->total_order_money()))
-        text += QStringLiteral("  ￥") + CloneUtil::numberText(o->total_order_money());
+        text += QStringLiteral("  ") + RoomTypeStatusRenderer::moneyText(o->total_order_money());
     if (!o->status_desc().isEmpty())
         text += QStringLiteral("  ") + o->status_desc();
     return text;

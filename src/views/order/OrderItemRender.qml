@@ -14,6 +14,7 @@ Core.OrderItemRender {
             width: frame.width - 2 * 22
             spacing: 4
             Text {
+                textFormat: Text.PlainText
                 objectName: "title"
                 width: parent.width
                 text: row.titleText
@@ -23,6 +24,7 @@ Core.OrderItemRender {
                 elide: Text.ElideRight
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "stay"
                 width: parent.width
                 text: row.stayText
@@ -30,6 +32,7 @@ Core.OrderItemRender {
                 font.pixelSize: 14
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "status"
                 width: parent.width
                 text: row.statusText

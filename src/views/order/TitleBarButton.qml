@@ -12,6 +12,7 @@ Button {
         border.color: "#2C5786"
     }
     contentItem: Text {
+        textFormat: Text.PlainText
         text: control.text
         color: "#FFFFFF"
         font.pixelSize: 14

@@ -31,6 +31,7 @@ Core.WinChooseArriveTime {
             height: 48
             color: area.pressed ? "#DDE8F4" : "#FFFFFF"
             Text {
+                textFormat: Text.PlainText
                 anchors.left: parent.left
                 anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter

@@ -1,5 +1,7 @@
 #include "views/order/WinCreateOrder.h"
 
+#include "views/hotel/RoomTypeStatusRenderer.h"
+
 #include "AppConfig.h"
 #include "ModelLocator.h"
 #include "ViewControl.h"
@@ -169,4 +171,9 @@ void WinCreateOrder::back()
 void WinCreateOrder::index()
 {
     ViewControl::i()->toHome();
+}
+
+QString WinCreateOrder::moneyText(double amount) const
+{
+    return RoomTypeStatusRenderer::moneyText(amount);
 }

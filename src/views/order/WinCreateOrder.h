@@ -35,6 +35,8 @@ public:
 
     Q_INVOKABLE void creationCompleteHandler();
     Q_INVOKABLE void confirm();
+    // The money text of the app (RoomTypeStatusRenderer::moneyText).
+    Q_INVOKABLE QString moneyText(double amount) const;
     Q_INVOKABLE void orderSuccess(const QVariant &answer);
     Q_INVOKABLE void orderFailed(const QString &message);
     Q_INVOKABLE void setEarliest();

@@ -11,8 +11,6 @@ Core.WinCreateOrder {
     height: parent ? parent.height : 600
     Component.onCompleted: creationCompleteHandler()
 
-    function money(v) { return isNaN(v) ? "" : "￥" + v }
-
     // An input that shows and edits the order field of the same name.
     component OrderField: Field {
         property string key
@@ -71,33 +69,37 @@ Core.WinCreateOrder {
                     columnSpacing: 10
                     rowSpacing: 6
                     width: summary.width - 2 * 22
-                    Text { text: "房型"; color: "#777777"; font.pixelSize: 14 }
+                    Text { textFormat: Text.PlainText; text: "房型"; color: "#777777"; font.pixelSize: 14 }
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "roomTypeName"
                         Layout.fillWidth: true
                         text: screen.order ? screen.order.room_type_name : ""
                         color: "#222222"; font.pixelSize: 15; font.bold: true
                         elide: Text.ElideRight
                     }
-                    Text { text: "入住"; color: "#777777"; font.pixelSize: 14 }
+                    Text { textFormat: Text.PlainText; text: "入住"; color: "#777777"; font.pixelSize: 14 }
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "stay"
                         Layout.fillWidth: true
                         text: screen.order ? screen.order.check_in_date + " 至 " + screen.order.check_out_date : ""
                         color: "#222222"; font.pixelSize: 14
                     }
-                    Text { text: "房间"; color: "#777777"; font.pixelSize: 14 }
+                    Text { textFormat: Text.PlainText; text: "房间"; color: "#777777"; font.pixelSize: 14 }
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "quantities"
                         Layout.fillWidth: true
                         text: screen.order ? screen.order.room_quantity + " 间，" + screen.order.adult_quantity + " 位成人" : ""
                         color: "#222222"; font.pixelSize: 14
                     }
-                    Text { text: "总价"; color: "#777777"; font.pixelSize: 14 }
+                    Text { textFormat: Text.PlainText; text: "总价"; color: "#777777"; font.pixelSize: 14 }
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "totalMoney"
                         Layout.fillWidth: true
-                        text: screen.order ? screen.money(screen.order.total_order_money) : ""
+                        text: screen.order ? screen.moneyText(screen.order.total_order_money) : ""
                         color: "#D9534F"; font.pixelSize: 16; font.bold: true
                     }
                 }
@@ -117,14 +119,14 @@ Core.WinCreateOrder {
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
                     spacing: 8
-                    Text { text: "最早到达"; color: "#555555"; font.pixelSize: 15 }
+                    Text { textFormat: Text.PlainText; text: "最早到达"; color: "#555555"; font.pixelSize: 15 }
                     Button {
                         objectName: "earliestBtn"
                         Layout.fillWidth: true
                         text: screen.order ? screen.order.earliestArriveDesc : ""
                         onPressed: screen.setEarliest()
                     }
-                    Text { text: "最晚到达"; color: "#555555"; font.pixelSize: 15 }
+                    Text { textFormat: Text.PlainText; text: "最晚到达"; color: "#555555"; font.pixelSize: 15 }
                     Button {
                         objectName: "latestBtn"
                         Layout.fillWidth: true
@@ -151,6 +153,7 @@ Core.WinCreateOrder {
 
     Text {
         id: orderInfo
+        textFormat: Text.PlainText
         objectName: "orderInfo"
         visible: screen.viewState === "order_success"
         anchors.top: titleBar.bottom

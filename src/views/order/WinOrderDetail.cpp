@@ -1,5 +1,7 @@
 #include "views/order/WinOrderDetail.h"
 
+#include "views/hotel/RoomTypeStatusRenderer.h"
+
 #include "ViewControl.h"
 #include "model/Order.h"
 #include "service/BookingManager.h"
@@ -27,10 +29,15 @@ QString WinOrderDetail::contactOf(const Order *order)
     return order->email().isNull() ? QStringLiteral("") : order->email();
 }
 
+bool WinOrderDetail::canCancel(const Order *order)
+{
+    return order && order->order_status() == 0;
+}
+
 void WinOrderDetail::cancel()
 {
     Order *o = order();
-    if (!o)
+    if (!canCancel(o))
         return;
     BookingManager::cancelOrder(o->room_order_id(), contactOf(o), QStringLiteral(""),
                                 guarded(this, [this](const QVariant &answer) {
@@ -42,4 +49,9 @@ void WinOrderDetail::cancel()
 void WinOrderDetail::cancelOrderSuccess(const QVariant &)
 {
     Dialog::alert(QStringLiteral("取消成功"), this, true, [] { ViewControl::i()->back(); });
+}
+
+QString WinOrderDetail::moneyText(double amount) const
+{
+    return RoomTypeStatusRenderer::moneyText(amount);
 }

@@ -13,6 +13,7 @@ class WinOrderDetail : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(QVariant screenData READ screenData WRITE setScreenData NOTIFY screenDataChanged)
     Q_PROPERTY(Order *order READ order NOTIFY screenDataChanged)
+    Q_PROPERTY(bool cancellable READ cancellable NOTIFY screenDataChanged)
 public:
     explicit WinOrderDetail(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
 
@@ -22,8 +23,14 @@ public:
 
     // The order's mobile, else its e-mail (empty when it has neither).
     static QString contactOf(const Order *order);
+    // Only an order still waiting for the guest (status 0) can be cancelled; one
+    // that is cancelled, checked in, checked out or a no-show offers no cancellation.
+    static bool canCancel(const Order *order);
+    bool cancellable() const { return canCancel(order()); }
 
     Q_INVOKABLE void cancel();
+    // The money text of the app (RoomTypeStatusRenderer::moneyText).
+    Q_INVOKABLE QString moneyText(double amount) const;
     Q_INVOKABLE void cancelOrderSuccess(const QVariant &answer);
 
 signals:

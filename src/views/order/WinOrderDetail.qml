@@ -10,10 +10,9 @@ Core.WinOrderDetail {
     width: parent ? parent.width : 360
     height: parent ? parent.height : 600
 
-    function money(v) { return isNaN(v) ? "" : "￥" + v }
-
-    component Caption: Text { color: "#777777"; font.pixelSize: 14 }
+    component Caption: Text { textFormat: Text.PlainText; color: "#777777"; font.pixelSize: 14 }
     component Value: Text {
+        textFormat: Text.PlainText
         Layout.fillWidth: true
         color: "#222222"
         font.pixelSize: 15
@@ -57,7 +56,7 @@ Core.WinOrderDetail {
                 Caption { text: "总价" }
                 Value {
                     objectName: "totalMoney"
-                    text: screen.order ? screen.money(screen.order.total_order_money) : ""
+                    text: screen.order ? screen.moneyText(screen.order.total_order_money) : ""
                     color: "#D9534F"
                 }
                 Caption { text: "状态" }
@@ -67,6 +66,7 @@ Core.WinOrderDetail {
 
         Button {
             objectName: "cancelBtn"
+            visible: screen.cancellable
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12

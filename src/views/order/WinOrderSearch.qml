@@ -39,6 +39,7 @@ Core.WinOrderSearch {
             input.inputMethodHints: Qt.ImhNoAutoUppercase
         }
         Text {
+            textFormat: Text.PlainText
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12

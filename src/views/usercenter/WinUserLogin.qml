@@ -80,6 +80,7 @@ Core.WinUserLogin {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Text {
+                textFormat: Text.PlainText
                 objectName: "signUp"
                 text: "注册会员"
                 color: Core.SkinPalette.accent
@@ -89,6 +90,7 @@ Core.WinUserLogin {
             }
             Item { Layout.fillWidth: true }
             Text {
+                textFormat: Text.PlainText
                 objectName: "forgetPass"
                 text: "忘记密码"
                 color: Core.SkinPalette.accent
