@@ -5,7 +5,6 @@ import Solvane.Core as Core
 
 Core.MemberHistoryItemRender {
     id: row
-    property bool selected: false
     implicitHeight: frame.implicitHeight
     height: implicitHeight
 
@@ -24,7 +23,7 @@ Core.MemberHistoryItemRender {
                     width: parent.width
                     text: row.titleText
                     textFormat: Text.PlainText
-                    color: row.selected ? Core.SkinPalette.accent : "#222222"
+                    color: "#222222"
                     font.pixelSize: 16
                     font.bold: true
                     elide: Text.ElideRight

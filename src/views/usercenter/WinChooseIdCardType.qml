@@ -33,7 +33,6 @@ Core.WinChooseIdCardType {
         clip: true
         currentIndex: -1
         model: screen.items
-        onCurrentIndexChanged: if (currentIndex >= 0) screen.changeIdCardType(currentIndex)
         delegate: Item {
             objectName: "idCardType_" + modelData.id
             width: ListView.view.width
@@ -47,7 +46,7 @@ Core.WinChooseIdCardType {
                     font.pixelSize: 16
                 }
             }
-            MouseArea { anchors.fill: parent; onClicked: list.currentIndex = index }
+            MouseArea { anchors.fill: parent; onClicked: screen.changeIdCardType(index) }
         }
     }
 }

@@ -33,7 +33,6 @@ Core.WinChooseReviewScore {
         clip: true
         currentIndex: -1
         model: screen.items
-        onCurrentIndexChanged: if (currentIndex >= 0) screen.changeReviewScore(currentIndex)
         delegate: Item {
             objectName: "score_" + modelData.id
             width: ListView.view.width
@@ -47,7 +46,7 @@ Core.WinChooseReviewScore {
                     font.pixelSize: 16
                 }
             }
-            MouseArea { anchors.fill: parent; onClicked: list.currentIndex = index }
+            MouseArea { anchors.fill: parent; onClicked: screen.changeReviewScore(index) }
         }
     }
 }

@@ -33,12 +33,18 @@ Core.WinGiftApplications {
         clip: true
         currentIndex: -1
         model: screen.applications
-        onCurrentIndexChanged: if (currentIndex >= 0 && screen.cancelApplication(currentIndex)) currentIndex = -1
         delegate: GiftApplicationItemRenderer {
             objectName: "application_" + index
             width: ListView.view.width
             record: model.record
-            MouseArea { anchors.fill: parent; onClicked: list.currentIndex = index }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    list.currentIndex = index
+                    if (screen.cancelApplication(index))
+                        list.currentIndex = -1
+                }
+            }
         }
     }
 }

@@ -41,12 +41,18 @@ Core.WinGifts {
         clip: true
         currentIndex: -1
         model: screen.gifts
-        onCurrentIndexChanged: if (currentIndex >= 0 && screen.applyGift(currentIndex)) currentIndex = -1
         delegate: GiftItemRenderer {
             objectName: "gift_" + index
             width: ListView.view.width
             record: model.record
-            MouseArea { anchors.fill: parent; onClicked: list.currentIndex = index }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    list.currentIndex = index
+                    if (screen.applyGift(index))
+                        list.currentIndex = -1
+                }
+            }
         }
     }
 }

@@ -33,13 +33,18 @@ Core.WinMemberHistories {
         clip: true
         currentIndex: -1
         model: screen.histories
-        onCurrentIndexChanged: if (currentIndex >= 0 && screen.addReview(currentIndex)) currentIndex = -1
         delegate: MemberHistoryItemRender {
             objectName: "history_" + index
             width: ListView.view.width
             record: model.record
-            selected: ListView.isCurrentItem
-            MouseArea { anchors.fill: parent; onClicked: list.currentIndex = index }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    list.currentIndex = index
+                    if (screen.addReview(index))
+                        list.currentIndex = -1
+                }
+            }
         }
     }
 }

@@ -6,7 +6,7 @@
 #include <QVariant>
 
 class Card;
-class RegisterDraft;
+#include "views/usercenter/RegisterDraft.h"
 
 // The registration form. Its inputs edit the draft's card as the guest types, so
 // the card holds them whenever it is sent and when the form comes back from the

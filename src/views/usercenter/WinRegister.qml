@@ -38,7 +38,7 @@ Core.WinRegister {
                 label: "姓名"
                 input.objectName: "userName"
                 value: screen.card ? screen.card.user_name : ""
-                input.onTextChanged: if (screen.card) screen.card.user_name = input.text
+                input.onTextEdited: if (screen.card) screen.card.user_name = input.text
             }
             Field {
                 Layout.fillWidth: true
@@ -47,7 +47,7 @@ Core.WinRegister {
                 input.echoMode: TextInput.Password
                 input.inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
                 value: screen.card ? screen.card.password : ""
-                input.onTextChanged: if (screen.card) screen.card.password = input.text
+                input.onTextEdited: if (screen.card) screen.card.password = input.text
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -75,7 +75,7 @@ Core.WinRegister {
                 input.objectName: "idCardNo"
                 input.inputMethodHints: Qt.ImhNoPredictiveText
                 value: screen.card ? screen.card.id_card_no : ""
-                input.onTextChanged: if (screen.card) screen.card.id_card_no = input.text
+                input.onTextEdited: if (screen.card) screen.card.id_card_no = input.text
             }
             Field {
                 Layout.fillWidth: true
@@ -83,7 +83,7 @@ Core.WinRegister {
                 input.objectName: "mobile"
                 input.inputMethodHints: Qt.ImhDialableCharactersOnly
                 value: screen.card ? screen.card.mobile : ""
-                input.onTextChanged: if (screen.card) screen.card.mobile = input.text
+                input.onTextEdited: if (screen.card) screen.card.mobile = input.text
             }
             Field {
                 Layout.fillWidth: true
@@ -91,7 +91,7 @@ Core.WinRegister {
                 input.objectName: "email"
                 input.inputMethodHints: Qt.ImhEmailCharactersOnly
                 value: screen.card ? screen.card.email : ""
-                input.onTextChanged: if (screen.card) screen.card.email = input.text
+                input.onTextEdited: if (screen.card) screen.card.email = input.text
             }
             RowLayout {
                 Layout.fillWidth: true

@@ -33,12 +33,18 @@ Core.WinUserPendingOrders {
         clip: true
         currentIndex: -1
         model: screen.orders
-        onCurrentIndexChanged: if (currentIndex >= 0 && screen.showOrderDetail(currentIndex)) currentIndex = -1
         delegate: OrderItemRender {
             objectName: "order_" + index
             width: ListView.view.width
             record: model.record
-            MouseArea { anchors.fill: parent; onClicked: list.currentIndex = index }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    list.currentIndex = index
+                    if (screen.showOrderDetail(index))
+                        list.currentIndex = -1
+                }
+            }
         }
     }
 }
