@@ -92,12 +92,12 @@ void BM_RateSearchDecodeConvert_floor(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-// The gateway client's decoding alone (fromJson and the variant tree).
+// The gateway client's decoding alone (fromJson and the answer).
 void BM_RateSearchInterpretOnly(benchmark::State &state)
 {
     const QByteArray bytes = rateSearchAnswer();
     for (auto _ : state) {
-        QVariant answer;
+        Answer answer;
         QString message;
         JsonService::interpret(bytes, &answer, &message);
         benchmark::DoNotOptimize(answer);
@@ -106,11 +106,10 @@ void BM_RateSearchInterpretOnly(benchmark::State &state)
 
 QList<HotelSearchResult *> decodeRateSearch(const QByteArray &bytes)
 {
-    QVariant answer;
+    Answer answer;
     QString message;
     JsonService::interpret(bytes, &answer, &message);
-    return CloneUtil::convertArrayObjects<HotelSearchResult>(
-        answer.toMap().value(QStringLiteral("room_avail_records")).toList());
+    return answer.records<HotelSearchResult>(QStringLiteral("room_avail_records"));
 }
 
 void BM_RateSearchDecodeConvert(benchmark::State &state)
@@ -142,7 +141,7 @@ void BM_HotelListInterpretOnly(benchmark::State &state)
 {
     const QByteArray bytes = hotelListAnswer(int(state.range(0)));
     for (auto _ : state) {
-        QVariant answer;
+        Answer answer;
         QString message;
         JsonService::interpret(bytes, &answer, &message);
         benchmark::DoNotOptimize(answer);
@@ -169,7 +168,7 @@ void BM_HotelListToState(benchmark::State &state)
         ModelLocator *ml = freshState();
         g_lookups = 0;
         state.ResumeTiming();
-        QVariant answer;
+        Answer answer;
         QString message;
         JsonService::interpret(bytes, &answer, &message);
         ml->applyHotelList(answer);
@@ -227,7 +226,7 @@ void printRatios()
             g_lookups = 0;
             QElapsedTimer e;
             e.start();
-            QVariant answer;
+            Answer answer;
             QString message;
             JsonService::interpret(list, &answer, &message);
             ml->applyHotelList(answer);

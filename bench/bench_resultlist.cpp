@@ -85,13 +85,12 @@ Fixture *fixture()
 
 RecordList *recordsOf(const QByteArray &bytes)
 {
-    QVariant answer;
+    Answer answer;
     QString message;
     JsonService::interpret(bytes, &answer, &message);
     auto *list = new RecordList;
-    const QVariantList records = answer.toMap().value(QStringLiteral("room_avail_records")).toList();
-    for (const QVariant &r : records)
-        list->append(CloneUtil::convertObject<HotelSearchResult>(r.toMap()));
+    for (HotelSearchResult *r : answer.records<HotelSearchResult>(QStringLiteral("room_avail_records")))
+        list->append(r);
     return list;
 }
 

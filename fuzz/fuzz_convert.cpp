@@ -149,10 +149,11 @@ void checkRecord(const QMetaObject *type, const QVariantMap &source)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    QVariant answer;
+    Answer reply;
     QString message;
-    if (JsonService::interpret(fuzz::bytes(data, size), &answer, &message) != JsonService::Outcome::Result)
+    if (JsonService::interpret(fuzz::bytes(data, size), &reply, &message) != JsonService::Outcome::Result)
         return 0;
+    const QVariant answer = reply.value().toVariant();
     QList<QVariantMap> sources;
     if (answer.typeId() == QMetaType::QVariantMap) {
         const QVariantMap top = answer.toMap();

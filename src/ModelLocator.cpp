@@ -1,5 +1,7 @@
 #include "ModelLocator.h"
 
+#include <QPointer>
+
 #include "AppConfig.h"
 #include "ViewControl.h"
 #include "model/Card.h"
@@ -33,8 +35,6 @@ QString noneIfEmpty(const QString &s)
 
 ModelLocator::ModelLocator()
 {
-    const QString savedPassword =
-        SysUtil::getCookieString(QString::fromLatin1(ViewControl::SAVED_PASSWORD), QStringLiteral(""));
     const QString savedCardNo =
         SysUtil::getCookieString(QString::fromLatin1(ViewControl::SAVED_CARD_NO), QStringLiteral(""));
 
@@ -58,21 +58,30 @@ ModelLocator::ModelLocator()
     m_condition->set_check_out_date(DateUtil::addDate(now, 1));
     m_condition->set_city_name(config->city());
 
-    HotelManager::getSubHotelList(guarded(this, [this](const QVariant &answer) { applyHotelList(answer); }));
+    HotelManager::getSubHotelList(guarded(this, [this](const Answer &answer) { applyHotelList(answer); }));
 
     if (!groupMode && !config->hotel_id().isEmpty())
         m_currentHotelId = config->hotel_id();
 
-    if (!savedPassword.isEmpty())
-        UserManager::signIn(savedCardNo, savedPassword,
-                            guarded(this, [this](const QVariant &answer) { silentSignInAnswer(answer); }));
+    // The credential store answers when it can; nothing waits for it. A saved
+    // password signs the member in then.
+    QPointer<ModelLocator> self(this);
+    SysUtil::readCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD), QStringLiteral(""),
+                        [self, savedCardNo](const QString &savedPassword) {
+                            if (!self || savedPassword.isEmpty())
+                                return;
+                            UserManager::signIn(savedCardNo, savedPassword,
+                                                guarded(self.data(), [self](const Answer &answer) {
+                                                    if (self)
+                                                        self->silentSignInAnswer(answer);
+                                                }));
+                        });
 }
 
-void ModelLocator::silentSignInAnswer(const QVariant &answer)
+void ModelLocator::silentSignInAnswer(const Answer &answer)
 {
     // A login result of 1 means the saved password is no good: forget it.
-    const QVariant result = answer.toMap().value(QStringLiteral("login_result"));
-    if (CloneUtil::toText(result) == QLatin1String("1"))
+    if (answer.text(QStringLiteral("login_result")) == QLatin1String("1"))
         SysUtil::deleteCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD));
 }
 
@@ -134,9 +143,9 @@ void ModelLocator::resetOrder()
     setOrder(o);
 }
 
-void ModelLocator::applyHotelList(const QVariant &answer)
+void ModelLocator::applyHotelList(const Answer &answer)
 {
-    const QVariantList list = answer.toMap().value(QStringLiteral("hotels")).toList();
+    const QList<Hotel *> list = answer.records<Hotel>(QStringLiteral("hotels"));
     if (list.isEmpty())
         return;
     const CityNameLookup &lookup = cityLookup();
@@ -148,8 +157,7 @@ void ModelLocator::applyHotelList(const QVariant &answer)
     const qsizetype citiesBefore = m_hotelCityNames.size();
     const qsizetype brandsBefore = m_hotelBrands.size();
     m_hotels.reserve(m_hotels.size() + list.size());
-    for (const QVariant &e : list) {
-        Hotel *h = CloneUtil::convertObject<Hotel>(e.toMap());
+    for (Hotel *h : list) {
         records.append(h);
         m_hotels.insert(h->hotel_id(), h);
 

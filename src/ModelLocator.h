@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/Answer.h"
 #include "model/Card.h"
 #include "model/Hotel.h"
 #include "model/Order.h"
@@ -51,7 +52,7 @@ public:
 
     // The answer of "get_sub_hotel_list": fills the list, the map, the city names
     // (one look-up per distinct city code) and the brands.
-    void applyHotelList(const QVariant &answer);
+    void applyHotelList(const Answer &answer);
 
     // How a city code becomes its name; the reference database unless a test
     // installs its own. An empty function restores the database.
@@ -73,7 +74,7 @@ private:
     friend class Singleton<ModelLocator>;
     ModelLocator();
 
-    void silentSignInAnswer(const QVariant &answer);
+    void silentSignInAnswer(const Answer &answer);
 
     QPointer<Card> m_user;
     SearchCondition *m_condition = nullptr;

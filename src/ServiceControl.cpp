@@ -29,10 +29,9 @@ QHash<QString, QList<ServiceControl::Handler>> &queues()
 }
 
 template <class T>
-QList<QObject *> recordsOf(const QVariant &answer, const char *key)
+QList<QObject *> recordsOf(const Answer &answer, const char *key)
 {
-    return CloneUtil::convertArrayObjects(answer.toMap().value(QLatin1String(key)).toList(), &T::staticMetaObject,
-                                          true);
+    return answer.records(QLatin1String(key), &T::staticMetaObject);
 }
 } // namespace
 
@@ -87,7 +86,7 @@ RecordList *ServiceControl::getGifts()
     if (m_cache_gifts)
         return m_cache_gifts;
     set_gifts_cache_updated_at(QDateTime::fromMSecsSinceEpoch(now()));
-    GatewayService::getGifts({}, guarded(this, [this](const QVariant &answer) {
+    GatewayService::getGifts({}, guarded(this, [this](const Answer &answer) {
         RecordList *list = newList();
         list->append(recordsOf<Gift>(answer, "gifts"));
         RecordList *old = m_cache_gifts;
@@ -101,7 +100,7 @@ RecordList *ServiceControl::getPromotions()
 {
     if (m_cache_promotions)
         return m_cache_promotions;
-    GatewayService::getPromotionRateTypes({}, guarded(this, [this](const QVariant &answer) {
+    GatewayService::getPromotionRateTypes({}, guarded(this, [this](const Answer &answer) {
         RecordList *list = newList();
         list->append(recordsOf<RateType>(answer, "rate_types"));
         RecordList *old = m_cache_promotions;
@@ -131,7 +130,7 @@ void ServiceControl::askNewsPage(RecordList *target, int page)
     GatewayService::getNewsList({{QStringLiteral("only_mobile"), true},
                                  {QStringLiteral("page"), page},
                                  {QStringLiteral("per_page"), m_cache_news_page_size}},
-                                [list](const QVariant &answer) {
+                                [list](const Answer &answer) {
                                     if (list)
                                         list->append(recordsOf<News>(answer, "news_list"));
                                 });
@@ -164,7 +163,7 @@ void ServiceControl::askReviewPage(const QString &hotelId, RecordList *target, i
     GatewayService::getHotelReviews({{QStringLiteral("hotel_id"), hotelId},
                                      {QStringLiteral("page"), page},
                                      {QStringLiteral("per_page"), m_cache_review_page_size}},
-                                    [list](const QVariant &answer) {
+                                    [list](const Answer &answer) {
                                         if (list)
                                             list->append(recordsOf<Review>(answer, "reviews"));
                                     });
@@ -182,7 +181,7 @@ void ServiceControl::getHotelPhotos(const QString &hotelId)
     set_cache_photos(target);
     m_photoStore.insert(hotelId, target);
     QPointer<RecordList> list(target);
-    GatewayService::getHotelPhotos({{QStringLiteral("hotel_id"), hotelId}}, [list](const QVariant &answer) {
+    GatewayService::getHotelPhotos({{QStringLiteral("hotel_id"), hotelId}}, [list](const Answer &answer) {
         if (list)
             list->append(recordsOf<Photo>(answer, "photos"));
     });

@@ -196,12 +196,10 @@ void ViewControl::showHotelDetail(const QString &hotelId)
 
 namespace {
 template <class R>
-void openList(ViewControl *vc, const QVariant &answer, const char *key, const char *empty, const char *url)
+void openList(ViewControl *vc, const Answer &answer, const char *key, const char *empty, const char *url)
 {
     auto *list = new RecordList;
-    const QVariantList rows = answer.toMap().value(QLatin1String(key)).toList();
-    for (const QVariant &row : rows)
-        list->append(CloneUtil::convertObject<R>(row.toMap()));
+    list->append(answer.records(QLatin1String(key), &R::staticMetaObject));
     if (list->count() == 0) {
         delete list;
         Dialog::alert(QString::fromUtf8(empty), vc->app());
@@ -213,28 +211,28 @@ void openList(ViewControl *vc, const QVariant &answer, const char *key, const ch
 
 void ViewControl::showScoreLog()
 {
-    UserManager::getCardScoreLogs(guarded(this, [this](const QVariant &answer) {
+    UserManager::getCardScoreLogs(guarded(this, [this](const Answer &answer) {
         openList<CardLog>(this, answer, "logs", "您还没有积分的操作记录", WIN_SCORE_LOGS);
     }));
 }
 
 void ViewControl::showCardVouchers()
 {
-    UserManager::getVouchersApplications(guarded(this, [this](const QVariant &answer) {
+    UserManager::getVouchersApplications(guarded(this, [this](const Answer &answer) {
         openList<Vouchers>(this, answer, "vouchers", "您还没有获得优惠劵", WIN_VOUCHERS);
     }));
 }
 
 void ViewControl::showCardPendingOrders()
 {
-    UserManager::getCardOrders(0, guarded(this, [this](const QVariant &answer) {
+    UserManager::getCardOrders(0, guarded(this, [this](const Answer &answer) {
         openList<Order>(this, answer, "orders", "您当前没有待入住的订单", WIN_USER_PENDING_ORDERS);
     }));
 }
 
 void ViewControl::showMemberHistories()
 {
-    UserManager::getCardCheckRecords(guarded(this, [this](const QVariant &answer) {
+    UserManager::getCardCheckRecords(guarded(this, [this](const Answer &answer) {
         openList<MemberHistory>(this, answer, "histories", "您当前没有入住成功的记录", WIN_MEMBER_HISTORIES);
     }));
 }

@@ -154,7 +154,7 @@ private slots:
         QString fault;
         bool result = false;
         Order o;
-        BookingManager::createOrder(&o, [&](const QVariant &) { result = true; }, [&](const QString &m) { fault = m; });
+        BookingManager::createOrder(&o, [&](const Answer &) { result = true; }, [&](const QString &m) { fault = m; });
         QTRY_COMPARE(fault, QStringLiteral("房量不足"));
         QVERIFY(!result);
         // A total that was never set (not a number) is not sent as "nan".
@@ -194,19 +194,19 @@ private slots:
     void signInSetsOrClearsTheMember()
     {
         server.setAnswer("card_login", R"({"login_result":"0","card":{"card_no":"8800123","rate_code":"MEM"}})");
-        QVariant got;
-        UserManager::signIn("8800123", "pw&1", [&](const QVariant &a) { got = a; });
-        QTRY_VERIFY(got.isValid());
+        Answer got;
+        UserManager::signIn("8800123", "pw&1", [&](const Answer &a) { got = a; });
+        QTRY_VERIFY(!got.isNone());
         expectSent("card_login", {{"card_no", "8800123"}, {"password", "pw&1"}});
         QVERIFY(ModelLocator::i()->user());
         QCOMPARE(ModelLocator::i()->user()->rate_code(), QStringLiteral("MEM"));
-        QCOMPARE(got.toMap().value("login_result").toString(), QStringLiteral("0"));
+        QCOMPARE(got.text("login_result"), QStringLiteral("0"));
 
         // A failed login signs the member out.
         server.setAnswer("card_login", R"({"login_result":"2"})");
-        got = QVariant();
-        UserManager::signIn("8800123", "bad", [&](const QVariant &a) { got = a; });
-        QTRY_VERIFY(got.isValid());
+        got = Answer();
+        UserManager::signIn("8800123", "bad", [&](const Answer &a) { got = a; });
+        QTRY_VERIFY(!got.isNone());
         QVERIFY(!ModelLocator::i()->user());
         server.setAnswer("card_login", "{}");
     }
@@ -215,8 +215,8 @@ private slots:
     {
         server.setHold(true);
         QString first, second;
-        UserManager::signIn("A", "1", [&](const QVariant &a) { first = a.toMap().value("who").toString(); });
-        UserManager::signIn("B", "2", [&](const QVariant &a) { second = a.toMap().value("who").toString(); });
+        UserManager::signIn("A", "1", [&](const Answer &a) { first = a.text("who"); });
+        UserManager::signIn("B", "2", [&](const Answer &a) { second = a.text("who"); });
         QVERIFY(server.waitForRequests(2));
         QCOMPARE(server.requests().at(0).query.value("card_no"), QStringLiteral("A"));
         server.release(1, R"({"who":"B","card":{"card_no":"B"}})");
@@ -326,7 +326,7 @@ private slots:
     {
         signInMember();
         bool called = false;
-        UserManager::addReview(77, "x", {}, [&](const QVariant &) { called = true; });
+        UserManager::addReview(77, "x", {}, [&](const Answer &) { called = true; });
         expectNothingSent();
         QVERIFY(!called);
     }

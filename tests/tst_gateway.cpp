@@ -30,7 +30,7 @@ struct Call
 {
     int results = 0;
     int faults = 0;
-    QVariant answer;
+    Answer answer;
     QString message;
     int done() const { return results + faults; }
 };
@@ -63,7 +63,7 @@ class TestGateway : public QObject
     {
         auto call = std::make_shared<Call>();
         const int before = NetworkActivity::instance()->pending();
-        GatewayResult onResult = [call](const QVariant &answer) {
+        GatewayResult onResult = [call](const Answer &answer) {
             ++call->results;
             call->answer = answer;
         };
@@ -275,13 +275,11 @@ private slots:
         if (kind == QLatin1String("result")) {
             QCOMPARE(call->results, 1);
             if (answer.isValid())
-                QCOMPARE(call->answer, answer);
+                QCOMPARE(call->answer.value().toVariant(), answer);
             else if (body.contains("exception_code"))
-                QCOMPARE(call->answer.toMap().value("room_order_id"), QVariant("R1"));
+                QCOMPARE(call->answer.text("room_order_id"), QStringLiteral("R1"));
             else
-                QVERIFY(call->answer.isNull());
-            // A reader of a none answer finds no list.
-            QVERIFY(QVariant().toMap().value("hotels").toList().isEmpty());
+                QVERIFY(call->answer.isNone());
         } else {
             QCOMPARE(call->faults, 1);
             if (kind == QLatin1String("server"))
@@ -402,12 +400,12 @@ private slots:
         QStringList order;
         const int before = NetworkActivity::instance()->pending();
         QSignalSpy activity(NetworkActivity::instance(), &NetworkActivity::pendingChanged);
-        GatewayService::getGifts({}, [slow, &order](const QVariant &a) {
+        GatewayService::getGifts({}, [slow, &order](const Answer &a) {
             ++slow->results;
             slow->answer = a;
             order << "gifts";
         });
-        GatewayService::getNewsList({{"page", 1}}, [fast, &order](const QVariant &a) {
+        GatewayService::getNewsList({{"page", 1}}, [fast, &order](const Answer &a) {
             ++fast->results;
             fast->answer = a;
             order << "news";
@@ -418,8 +416,8 @@ private slots:
         QCOMPARE(NetworkActivity::instance()->pending(), before);
         QCOMPARE(activity.count(), 4);
         QCOMPARE(order, (QStringList{"news", "gifts"}));
-        QCOMPARE(slow->answer.toMap().value("gifts").toList().value(0).toMap().value("gift_id"), QVariant("slow"));
-        QCOMPARE(fast->answer.toMap().value("news_list").toList().value(0).toMap().value("news_id"), QVariant("fast"));
+        QCOMPARE(slow->answer.value()["gifts"][0]["gift_id"].toString(), QStringLiteral("slow"));
+        QCOMPARE(fast->answer.value()["news_list"][0]["news_id"].toString(), QStringLiteral("fast"));
     }
 
     void activityCountsFailuresToo()

@@ -129,7 +129,7 @@ private slots:
         QVERIFY(r.home());
         bool answered = false;
         UserManager::signIn(QStringLiteral("8800001"), QStringLiteral("lanting123"),
-                            [&](const QVariant &) { answered = true; });
+                            [&](const Answer &) { answered = true; });
         QTRY_VERIFY(answered);
         const Card *member = ModelLocator::i()->user();
         QVERIFY(member);

@@ -28,7 +28,7 @@ struct Seen
 {
     int results = 0;
     int faults = 0;
-    QVariant answer;
+    Answer answer;
     QString faultText;
 };
 
@@ -58,27 +58,29 @@ class TestRoadFaults : public QObject
         ModelLocator::i();
     }
 
-    // Waits until no request is in flight, then a moment for late callbacks.
+    // Waits until no request is in flight and the credential store has answered
+    // (the silent sign-in goes out only then), then a moment for late callbacks.
     static bool settle(int timeoutMs = 8000)
     {
+        const auto busy = [] { return NetworkActivity::instance()->pending() > 0 || SysUtil::credentialBusy(); };
         QElapsedTimer t;
         t.start();
-        while (NetworkActivity::instance()->pending() > 0 && t.elapsed() < timeoutMs)
+        while (busy() && t.elapsed() < timeoutMs)
             QTest::qWait(10);
         QTest::qWait(30);
-        return NetworkActivity::instance()->pending() == 0;
+        return !busy();
     }
 
     void buildRoads()
     {
         auto keep = [](Seen *s) {
-            return [s](const QVariant &a) {
+            return [s](const Answer &a) {
                 ++s->results;
                 s->answer = a;
             };
         };
         auto has = [](const char *key) {
-            return [key](const Seen &s) { return s.results == 1 && s.answer.toMap().contains(QLatin1String(key)); };
+            return [key](const Seen &s) { return s.results == 1 && s.answer.has(QLatin1String(key)); };
         };
 
         // Start-up: the group's hotel list, sent by the app state itself.
@@ -225,7 +227,7 @@ private slots:
             QCOMPARE(seen.faults, 0);
             if (!isStartup) {
                 QCOMPARE(seen.results, 1);
-                QVERIFY(seen.answer.isNull());
+                QVERIFY(seen.answer.isNone());
             } else {
                 // An empty hotel list loads nothing; the sign-in's fault leaves the list alone.
                 QCOMPARE(ModelLocator::i()->hotelList()->count() > 0, road == QLatin1String("startup_signin"));

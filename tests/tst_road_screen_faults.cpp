@@ -41,7 +41,7 @@ class TestRoadScreenFaults : public QObject
         o->set_mobile(kMobile);
         QString number;
         BookingManager::createOrder(
-            o, [&](const QVariant &a) { number = a.toMap().value(QStringLiteral("room_order_id")).toString(); },
+            o, [&](const Answer &a) { number = a.text(QStringLiteral("room_order_id")); },
             [](const QString &) {});
         (void)QTest::qWaitFor([&] { return !number.isEmpty(); }, 5000);
         ModelLocator::i()->setOrder(nullptr);

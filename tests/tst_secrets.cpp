@@ -54,10 +54,12 @@ class TestSecrets : public QObject
     {
         QElapsedTimer t;
         t.start();
-        while (NetworkActivity::instance()->pending() > 0 && t.elapsed() < 8000)
+        // The silent sign-in goes out once the credential store has answered.
+        const auto busy = [] { return NetworkActivity::instance()->pending() > 0 || SysUtil::credentialBusy(); };
+        while (busy() && t.elapsed() < 8000)
             QTest::qWait(10);
         QTest::qWait(100);
-        return NetworkActivity::instance()->pending() == 0;
+        return !busy();
     }
 
 private slots:

@@ -4,6 +4,7 @@
 #include "util/I18nUtil.h"
 
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QQmlApplicationEngine>
 #include <QtTest>
 
@@ -54,16 +55,16 @@ private slots:
         c->set_host(gw.host());
         c->set_locale(QStringLiteral("zh_CN"));
         gw.reply("get_sub_hotel_list", R"({"hotels":[{"hotel_id":"7","name":"澜庭外滩店"}]})");
-        QVariant answer;
+        Answer answer;
         bool answered = false;
-        GatewayService::getSubHotelList({}, [&](const QVariant &a) {
+        GatewayService::getSubHotelList({}, [&](const Answer &a) {
             answer = a;
             answered = true;
         });
         QTRY_VERIFY_WITH_TIMEOUT(answered, 5000);
-        const QVariantList hotels = answer.toMap().value("hotels").toList();
+        const QJsonArray hotels = answer.value()["hotels"].toArray();
         QCOMPARE(hotels.size(), 1);
-        QCOMPARE(hotels[0].toMap().value("name").toString(), QStringLiteral("澜庭外滩店"));
+        QCOMPARE(hotels[0]["name"].toString(), QStringLiteral("澜庭外滩店"));
         QCOMPARE(gw.count("get_sub_hotel_list"), 1);
         const auto r = gw.lastRequest();
         QCOMPARE(r.path, QStringLiteral("/gateway/get_sub_hotel_list"));

@@ -18,6 +18,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QtTest>
 
 class UrlSink : public QObject
@@ -250,6 +251,90 @@ private slots:
         press("actions_3");
         QCOMPARE(ViewControl::i()->currentUrl().toString(), QString::fromLatin1(ViewControl::WIN_USER_CENTER));
         ModelLocator::i()->setUser(nullptr);
+    }
+
+    // The shipped home wears the kit, as the search form does.
+    void wearsTheKit_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("upper bar") << "homeBar_0" << "HomeButtonBarButtonSkin";
+        QTest::newRow("lower bar") << "actions_4" << "HomeButtonBarButtonSkin";
+        QTest::newRow("city") << "cities" << "ChooseButtonSkin";
+        QTest::newRow("check-in") << "start" << "DateTimeChooseButtonLeftSkin";
+        QTest::newRow("check-out") << "end" << "DateTimeChooseButtonRightSkin";
+        QTest::newRow("rooms minus") << "roomsMinus" << "SpinnerButtonSkin";
+        QTest::newRow("rooms plus") << "roomsPlus" << "SpinnerButtonSkin";
+        QTest::newRow("search") << "searchBtn" << "ButtonSkin";
+        QTest::newRow("near-by") << "btnNearbyHotels" << "ButtonSkin";
+    }
+    void wearsTheKit()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, skin);
+        freshHome();
+        QQuickItem *it = item(control.toLatin1().constData());
+        if (!it)
+            it = tabButton(control.section('_', 0, 0).toLatin1().constData(), control.section('_', 1).toInt());
+        QVERIFY(it && it->isVisible());
+        auto *bg = it->property("background").value<QQuickItem *>();
+        QVERIFY(bg);
+        const QString cls = QString::fromLatin1(bg->metaObject()->className());
+        QVERIFY2(cls.contains(QRegularExpression("^" + skin + "(_QML|$)")), qPrintable(cls));
+        // The bars' selected tab is the one filled; the others rest.
+        if (control.contains('_'))
+            QCOMPARE(bg->state(), control.endsWith("_0") ? QStringLiteral("upAndSelected") : QStringLiteral("up"));
+    }
+
+    // The title-bar controls are the app's one kind, alike on the home and on
+    // every other screen; the chain's name fits between them at 360 wide.
+    void titleBarFitsTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("four characters") << "澜庭酒店" << true << "";
+        QTest::newRow("twelve characters") << "澜庭国际酒店集团上海分店" << true << "GroupHome3View_longname";
+        QTest::newRow("twelve, mixed") << "澜庭Lanting酒店集团" << true << "";
+        QTest::newRow("twenty characters: cut, still clear of the buttons")
+            << "澜庭国际酒店管理集团有限公司上海静安分公司" << false << "";
+    }
+    void titleBarFitsTheName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, whole);
+        QFETCH(QString, shot);
+        QCOMPARE(win->width(), 360);
+        const QString before = AppConfig::i()->name();
+        AppConfig::i()->set_name(name);
+        freshHome();
+        AppConfig::i()->set_name(before);
+        QQuickItem *title = item("titleLabel");
+        QQuickItem *exitBtn = item("btnExit"), *call = item("btnCall");
+        QVERIFY(title && exitBtn && call);
+        QCOMPARE(title->property("text").toString(), name);
+        QCOMPARE(title->property("truncated").toBool(), !whole);
+        const QRectF t = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+        const QRectF e = exitBtn->mapRectToScene(QRectF(0, 0, exitBtn->width(), exitBtn->height()));
+        const QRectF c = call->mapRectToScene(QRectF(0, 0, call->width(), call->height()));
+        QVERIFY(t.left() >= e.right());
+        QVERIFY(t.right() <= c.left());
+        // What is drawn stays inside the title's room.
+        QVERIFY(title->property("paintedWidth").toReal() <= title->width() + 0.5);
+        if (!shot.isEmpty())
+            shoot(shot);
+
+        // Alike: the home's controls and the back control of a pushed screen.
+        const QString kind = QString::fromLatin1(exitBtn->metaObject()->className()).section("_QML", 0, 0);
+        QCOMPARE(QString::fromLatin1(call->metaObject()->className()).section("_QML", 0, 0), kind);
+        const QSizeF homeSize = exitBtn->size();
+        QCOMPARE(call->size(), homeSize);
+        ViewControl::i()->push(HomeView::WIN_ORDER_SEARCH);
+        QTRY_VERIFY(item("appBackBtn") && item("appBackBtn")->isVisible());
+        QTest::qWait(450);
+        QQuickItem *back = item("appBackBtn");
+        QCOMPARE(QString::fromLatin1(back->metaObject()->className()).section("_QML", 0, 0), kind);
+        QCOMPARE(back->size(), homeSize);
     }
 
     void tabs_data()

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QQmlComponent>
+#include <cmath>
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -408,6 +409,47 @@ private slots:
         const QImage held = look(b);
         QCOMPARE(held != atRest, changes);
         QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, centre(b));
+    }
+
+    // The home button's label reads on its plate at rest and held down, whatever
+    // colours the chain configures.
+    void homeButton3LabelReadsWhateverTheColours_data()
+    {
+        QTest::addColumn<uint>("strong"); // room_status_back_color2; 0 is unset
+        QTest::newRow("unset") << 0u;
+        QTest::newRow("light yellow") << 0xFFF59Du;
+        QTest::newRow("lime") << 0xC6FF00u;
+        QTest::newRow("navy") << 0x1A237Eu;
+        QTest::newRow("white") << 0xFFFFFFu;
+        QTest::newRow("black") << 0x000000u + 0x010101u;
+    }
+    void homeButton3LabelReadsWhateverTheColours()
+    {
+        QFETCH(uint, strong);
+        const uint before = AppConfig::i()->room_status_back_color2();
+        AppConfig::i()->set_room_status_back_color2(strong);
+        QVERIFY(show("Button { objectName: 'b'; x: 40; y: 40; width: 150; height: 60; text: '会员';"
+                     " contentItem: Item {} background: HomeButton3Skin {} }"));
+        QQuickItem *b = item("b");
+        QQuickItem *label = item("labelDisplay", skinOf(b));
+        const auto contrast = [](const QColor &a, const QColor &c) {
+            const auto lum = [](const QColor &x) {
+                const auto ch = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+                return 0.2126 * ch(x.redF()) + 0.7152 * ch(x.greenF()) + 0.0722 * ch(x.blueF());
+            };
+            const qreal l1 = lum(a), l2 = lum(c);
+            return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05);
+        };
+        const QColor resting = item("restingRect", skinOf(b))->property("color").value<QColor>();
+        const qreal atRest = contrast(label->property("color").value<QColor>(), resting);
+        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, centre(b));
+        QCOMPARE(skinOf(b)->state(), QStringLiteral("down"));
+        const QColor plate = skinOf(b)->property("pressedPlate").value<QColor>();
+        const qreal held = contrast(label->property("color").value<QColor>(), plate);
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, centre(b));
+        AppConfig::i()->set_room_status_back_color2(before);
+        QVERIFY2(atRest >= 3, qPrintable(QString::number(atRest)));
+        QVERIFY2(held >= 3, qPrintable(QString::number(held)));
     }
 
     void homeButton2PressedRectLiesBehind()

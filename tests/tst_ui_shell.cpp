@@ -14,6 +14,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QtTest>
 
 // Records what the test screens see when they are created.
@@ -361,6 +362,34 @@ private slots:
         QVERIFY(!firstOpenWhenRun);
         QCOMPARE(Dialog::openDialogs().size(), 1);
         QCOMPARE(topText("message"), QStringLiteral("下一条"));
+        closeAllDialogs();
+    }
+
+    // The dialogs' buttons wear the kit's button skin, and follow a press.
+    void dialogButtonsWearTheButtonSkin_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("alert OK") << false << "alertOkBtn";
+        QTest::newRow("confirm OK") << true << "okBtn";
+        QTest::newRow("confirm cancel") << true << "cancelBtn";
+    }
+    void dialogButtonsWearTheButtonSkin()
+    {
+        QFETCH(bool, confirm);
+        QFETCH(QString, button);
+        QQuickItem *d = confirm ? Dialog::confirm(QStringLiteral("确认吗?")) : Dialog::alert(QStringLiteral("提示一下"));
+        QQuickItem *b = d->findChild<QQuickItem *>(button);
+        QVERIFY(b && b->isVisible());
+        auto *skin = b->property("background").value<QQuickItem *>();
+        QVERIFY(skin);
+        QVERIFY2(QString::fromLatin1(skin->metaObject()->className()).contains(QRegularExpression("^ButtonSkin(_QML|$)")),
+                 skin->metaObject()->className());
+        QCOMPARE(skin->state(), QStringLiteral("up"));
+        const QPoint c = b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint();
+        QTest::mousePress(win, Qt::LeftButton, {}, c);
+        QCOMPARE(skin->state(), QStringLiteral("down"));
+        QTest::mouseRelease(win, Qt::LeftButton, {}, c);
         closeAllDialogs();
     }
 

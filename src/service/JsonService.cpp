@@ -117,9 +117,9 @@ QByteArray JsonService::encodeQuery(const QVariantMap &params)
     return q;
 }
 
-JsonService::Outcome JsonService::interpret(const QByteArray &body, QVariant *answer, QString *message)
+JsonService::Outcome JsonService::interpret(const QByteArray &body, Answer *answer, QString *message)
 {
-    *answer = QVariant();
+    *answer = Answer();
     message->clear();
     const QByteArray trimmed = body.trimmed();
     if (trimmed.isEmpty())
@@ -136,7 +136,7 @@ JsonService::Outcome JsonService::interpret(const QByteArray &body, QVariant *an
     if (value.isNull())
         return Outcome::Result;
     if (!value.isObject()) {
-        *answer = value.toVariant();
+        *answer = Answer(value);
         return Outcome::Result;
     }
     const QJsonObject object = value.toObject();
@@ -148,7 +148,7 @@ JsonService::Outcome JsonService::interpret(const QByteArray &body, QVariant *an
                                             : QStringLiteral("");
         return Outcome::ServerFailure;
     }
-    *answer = object.toVariantMap();
+    *answer = Answer(value);
     return Outcome::Result;
 }
 
@@ -187,7 +187,7 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
             }
             return;
         }
-        QVariant answer;
+        Answer answer;
         QString message;
         switch (interpret(reply->readAll(), &answer, &message)) {
         case Outcome::Result:

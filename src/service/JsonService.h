@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/Answer.h"
+
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QQmlEngine>
@@ -9,10 +11,9 @@
 #include <QVariantMap>
 #include <functional>
 
-// The answer of one gateway call: the decoded JSON (a QVariantMap as a rule), or a
-// null QVariant for an empty body or a JSON null. Reading a key of a null answer
-// gives an absent value, so answer.toMap().value("hotels").toList() is empty.
-using GatewayResult = std::function<void(const QVariant &answer)>;
+// The answer of one gateway call; none for an empty body or a JSON null. Reading a
+// key of a none answer gives an absent value, so answer.records<Hotel>("hotels") is empty.
+using GatewayResult = std::function<void(const Answer &answer)>;
 using GatewayFault = std::function<void(const QString &message)>;
 
 // App-wide count of gateway requests in flight; the title bar shows it as the
@@ -62,7 +63,7 @@ public:
     // How an answer's bytes are handled: a result, a server failure (message) or a
     // transport failure (message). Kept apart from the socket for tests and fuzzing.
     enum class Outcome { Result, ServerFailure, TransportFailure };
-    static Outcome interpret(const QByteArray &body, QVariant *answer, QString *message);
+    static Outcome interpret(const QByteArray &body, Answer *answer, QString *message);
 
     static QNetworkAccessManager *network();
 

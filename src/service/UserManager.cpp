@@ -28,12 +28,8 @@ void UserManager::signIn(const QString &cardNo, const QString &password, Gateway
     const QVariantMap params{{QStringLiteral("card_no"), requestValue(cardNo)},
                              {QStringLiteral("password"), requestValue(password)}};
     // The callback travels with its own request, so overlapping sign-ins stay apart.
-    GatewayService::cardLogin(params, [onResult = std::move(onResult)](const QVariant &answer) {
-        const QVariant card = answer.toMap().value(QStringLiteral("card"));
-        if (card.typeId() == QMetaType::QVariantMap)
-            ModelLocator::i()->setUser(CloneUtil::convertObject<Card>(card.toMap()));
-        else
-            ModelLocator::i()->setUser(nullptr);
+    GatewayService::cardLogin(params, [onResult = std::move(onResult)](const Answer &answer) {
+        ModelLocator::i()->setUser(answer.record<Card>(QStringLiteral("card")));
         if (onResult)
             onResult(answer);
     });

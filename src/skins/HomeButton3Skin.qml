@@ -7,6 +7,7 @@ SkinBase {
     id: skin
     implicitWidth: Math.max(minWidth, group.implicitWidth + Core.Units.dp(24))
     implicitHeight: Math.max(minHeight, group.implicitHeight + Core.Units.dp(16))
+    readonly property color pressedPlate: "#434343"
 
     Rectangle {
         id: restingRect
@@ -25,8 +26,8 @@ SkinBase {
         sourceComponent: Rectangle {
             radius: restingRect.radius
             gradient: Gradient {
-                GradientStop { position: 0; color: "#3A3A3A" }
-                GradientStop { position: 1; color: "#4C4C4C" }
+                GradientStop { position: 0; color: Qt.darker(skin.pressedPlate, 1.15) }
+                GradientStop { position: 1; color: Qt.lighter(skin.pressedPlate, 1.12) }
             }
         }
     }
@@ -50,6 +51,9 @@ SkinBase {
             name: "down"
             PropertyChanges { target: restingRect; visible: false }
             PropertyChanges { target: pressedRect; visible: true }
+            // The plate turns charcoal whatever the chain's colours, so the label
+            // takes the ink that reads on charcoal, not the one of the accent.
+            PropertyChanges { target: labelDisplay; color: Core.SkinPalette.inkOn(skin.pressedPlate) }
         },
         State {
             name: "disabled"

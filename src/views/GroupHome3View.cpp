@@ -104,15 +104,14 @@ void GroupHome3View::search()
         return;
     m_searchEnabled = false;
     emit searchEnabledChanged();
-    BookingManager::searchHotelRates(guarded(this, [this](const QVariant &answer) { hotelSearchSuccess(answer); }));
+    BookingManager::searchHotelRates(guarded(this, [this](const Answer &answer) { hotelSearchSuccess(answer); }));
 }
 
-void GroupHome3View::hotelSearchSuccess(const QVariant &answer)
+void GroupHome3View::hotelSearchSuccess(const Answer &answer)
 {
     auto *list = new RecordList;
-    const QVariantList rows = answer.toMap().value(QStringLiteral("room_avail_records")).toList();
-    for (const QVariant &row : rows)
-        list->append(CloneUtil::convertObject<HotelSearchResult>(row.toMap()));
+    for (HotelSearchResult *row : answer.records<HotelSearchResult>(QStringLiteral("room_avail_records")))
+        list->append(row);
     // Also when empty: the result list says so itself.
     ViewControl::i()->push(WIN_HOTEL_SEARCH_RESULT, QVariant::fromValue<QObject *>(list));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/Answer.h"
 #include "views/HomeView.h"
 
 #include <QObject>
@@ -39,7 +40,7 @@ public:
     Q_INVOKABLE void reduce();
     Q_INVOKABLE void increase();
     Q_INVOKABLE void search();
-    void hotelSearchSuccess(const QVariant &answer);
+    void hotelSearchSuccess(const Answer &answer);
     Q_INVOKABLE void onPhoneCall();
     Q_INVOKABLE void doCall();
 

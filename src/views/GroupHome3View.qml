@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
+import Solvane
 import Solvane.Core as Core
 
 // Home with the inline search form (home style "g3").
@@ -14,50 +16,24 @@ Core.GroupHome3View {
         color: root.backColor !== "" ? root.backColor : "#FFFFFF"
     }
 
-    component FormRow: Rectangle {
-        id: row
-        property alias caption: captionLabel.text
-        property alias value: valueLabel.text
-        signal tapped()
-        signal touched()
-        Layout.fillWidth: true
-        height: 48
-        color: area.pressed ? "#EFE9DC" : "#FFFFFF"
-        border.color: "#E2DACB"
-        Text {
-            id: captionLabel
-            textFormat: Text.PlainText
-            anchors.left: parent.left
-            anchors.leftMargin: 14
-            anchors.verticalCenter: parent.verticalCenter
-            color: "#7A6F5C"
-            font.pixelSize: 15
-        }
-        Text {
-            id: valueLabel
-            textFormat: Text.PlainText
-            objectName: row.objectName + "Value"
-            anchors.right: parent.right
-            anchors.rightMargin: 30
-            anchors.verticalCenter: parent.verticalCenter
-            color: "#2E2A22"
-            font.pixelSize: 15
-        }
-        Text {
-            textFormat: Text.PlainText
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            text: "›"
-            color: "#B3A88F"
-            font.pixelSize: 20
-        }
-        MouseArea {
-            id: area
-            anchors.fill: parent
-            onPressed: row.touched()
-            onClicked: row.tapped()
-        }
+    component Caption: Text {
+        textFormat: Text.PlainText
+        color: "#5A5245"
+        font.pixelSize: 16
+        Layout.preferredWidth: 64
+    }
+
+    // The home bars wear the kit's home tab skins; a tab acts when the guest
+    // chooses it.
+    component HomeTab: T.TabButton {
+        id: homeTab
+        property int tabIndex: 0
+        signal chosen(int index)
+        implicitWidth: implicitBackgroundWidth
+        implicitHeight: implicitBackgroundHeight
+        contentItem: Item {}
+        background: HomeButtonBarButtonSkin {}
+        onClicked: homeTab.chosen(homeTab.tabIndex)
     }
 
     ColumnLayout {
@@ -70,139 +46,154 @@ Core.GroupHome3View {
             title: root.title
             appBackButton: false
             navigationContent: [
-                Button {
+                TitleBarButton {
                     objectName: "btnExit"
                     text: "退出"
-                    height: 34
                     onClicked: root.exitApp()
                 }
             ]
-            Button {
+            TitleBarButton {
                 objectName: "btnCall"
-                flat: true
-                height: 34
-                width: 44
-                icon.source: "qrc:/assets/images/call.png"
-                icon.color: "transparent"
+                iconSource: "qrc:/assets/images/call.png"
                 onClicked: root.onPhoneCall()
             }
         }
 
-        TabBar {
+        HomeButtonBarSkin {
             id: homeBar
             objectName: "homeBar"
             Layout.fillWidth: true
             currentIndex: root.homeBarIndex
             Repeater {
                 model: root.homeBar
-                TabButton {
+                HomeTab {
                     objectName: "homeBar_" + index
                     text: modelData.name
-                    onClicked: root.homeBarChange(index)
+                    tabIndex: index
+                    onChosen: (i) => root.homeBarChange(i)
                 }
             }
         }
 
-        ColumnLayout {
+        GridLayout {
             Layout.fillWidth: true
-            Layout.margins: 14
-            spacing: 8
+            Layout.margins: 12
+            columns: 2
+            columnSpacing: 8
+            rowSpacing: 10
 
-            FormRow {
+            Caption { text: "城市" }
+            SkinnedButton {
+                id: cities
                 objectName: "cities"
-                caption: "城市"
-                value: root.sc ? (root.sc.city_name || "") : ""
-                onTapped: root.changeCity()
-            }
-            FormRow {
-                objectName: "start"
-                caption: "入住日期"
-                value: root.sc ? root.sc.checkInDateDesc : ""
-                onTouched: root.setStartDate()
-            }
-            FormRow {
-                objectName: "end"
-                caption: "离店日期"
-                value: root.sc ? root.sc.checkOutDateDesc : ""
-                onTouched: root.setEndDate()
-            }
-            Rectangle {
+                labelName: "citiesValue"
                 Layout.fillWidth: true
-                height: 48
-                color: "#FFFFFF"
-                border.color: "#E2DACB"
+                Layout.preferredHeight: 42
+                text: root.sc ? (root.sc.city_name || "请选择城市") : ""
+                textAlignment: Text.AlignLeft
+                background: ChooseButtonSkin { host: cities.skinHost }
+                onClicked: root.changeCity()
+            }
+
+            Caption { text: "入住" }
+            SkinnedButton {
+                id: start
+                objectName: "start"
+                labelName: "startValue"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 42
+                text: root.sc ? root.sc.checkInDateDesc : ""
+                textAlignment: Text.AlignLeft
+                background: DateTimeChooseButtonLeftSkin { host: start.skinHost }
+                onPressed: root.setStartDate()
+            }
+
+            Caption { text: "离店" }
+            SkinnedButton {
+                id: end
+                objectName: "end"
+                labelName: "endValue"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 42
+                text: root.sc ? root.sc.checkOutDateDesc : ""
+                textAlignment: Text.AlignLeft
+                background: DateTimeChooseButtonRightSkin { host: end.skinHost }
+                onPressed: root.setEndDate()
+            }
+
+            Caption { text: "房间数" }
+            RowLayout {
+                Layout.fillWidth: true
+                SkinnedButton {
+                    id: roomsMinus
+                    objectName: "roomsMinus"
+                    text: "−"
+                    implicitWidth: 48
+                    implicitHeight: 40
+                    background: SpinnerButtonSkin { host: roomsMinus.skinHost }
+                    onPressed: root.reduce()
+                }
                 Text {
                     textFormat: Text.PlainText
-                    anchors.left: parent.left
-                    anchors.leftMargin: 14
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "房间数"
-                    color: "#7A6F5C"
-                    font.pixelSize: 15
+                    objectName: "roomsLabel"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.sc ? root.sc.room_quantity : "1"
+                    color: "#333333"
+                    font.pixelSize: 18
                 }
-                Row {
-                    anchors.right: parent.right
-                    anchors.rightMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 10
-                    Button {
-                        objectName: "roomsMinus"
-                        text: "−"
-                        width: 36
-                        height: 34
-                        onPressed: root.reduce()
-                    }
-                    Text {
-                        textFormat: Text.PlainText
-                        objectName: "roomsLabel"
-                        width: 28
-                        anchors.verticalCenter: parent.verticalCenter
-                        horizontalAlignment: Text.AlignHCenter
-                        text: root.sc ? root.sc.room_quantity : "1"
-                        font.pixelSize: 16
-                    }
-                    Button {
-                        objectName: "roomsPlus"
-                        text: "+"
-                        width: 36
-                        height: 34
-                        onPressed: root.increase()
-                    }
+                SkinnedButton {
+                    id: roomsPlus
+                    objectName: "roomsPlus"
+                    text: "+"
+                    implicitWidth: 48
+                    implicitHeight: 40
+                    background: SpinnerButtonSkin { host: roomsPlus.skinHost }
+                    onPressed: root.increase()
                 }
             }
-            Button {
+
+            SkinnedButton {
+                id: searchBtn
                 objectName: "searchBtn"
+                Layout.columnSpan: 2
                 Layout.fillWidth: true
-                Layout.topMargin: 8
-                height: 46
+                Layout.topMargin: 4
+                Layout.preferredHeight: 48
                 text: "查询酒店"
-                highlighted: true
+                fontSize: 18
                 enabled: root.searchEnabled
+                background: ButtonSkin { host: searchBtn.skinHost }
                 onPressed: root.search()
             }
-            Button {
+            SkinnedButton {
+                id: nearby
                 objectName: "btnNearbyHotels"
+                Layout.columnSpan: 2
                 Layout.fillWidth: true
-                height: 46
+                Layout.preferredHeight: 48
                 text: "附近酒店"
+                fontSize: 18
+                background: ButtonSkin { host: nearby.skinHost }
                 onClicked: root.searchNearBy()
             }
         }
 
         Item { Layout.fillHeight: true }
 
-        TabBar {
+        HomeButtonBarSkin {
             id: actions
             objectName: "actions"
             Layout.fillWidth: true
-            position: TabBar.Footer
+            position: T.TabBar.Footer
             currentIndex: root.actionsIndex
             Repeater {
                 model: root.actions
-                TabButton {
+                HomeTab {
                     objectName: "actions_" + index
                     text: modelData.name
-                    onClicked: root.bottomBarChange(index)
+                    tabIndex: index
+                    onChosen: (i) => root.bottomBarChange(i)
                 }
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Solvane
 import Solvane.Core as Core
 
 // The title bar of a screen: navigation area, title, action area. A screen that
@@ -24,38 +25,29 @@ Rectangle {
         spacing: 4
     }
 
-    Rectangle {
+    TitleBarButton {
         id: backBtn
         objectName: "appBackBtn"
         anchors.left: parent.left
         anchors.leftMargin: 6
         anchors.verticalCenter: parent.verticalCenter
         visible: bar.appBackButton && navArea.children.length === 0
-        width: 64
-        height: 34
-        radius: 4
-        color: backArea.pressed ? "#2C5786" : "#4D80B6"
-        border.color: "#2C5786"
-        Text {
-            textFormat: Text.PlainText
-            anchors.centerIn: parent
-            text: "返回"
-            color: "#FFFFFF"
-            font.pixelSize: 14
-        }
-        MouseArea {
-            id: backArea
-            anchors.fill: parent
-            onPressed: Core.ViewControl.back()
-        }
+        text: "返回"
+        onPressed: Core.ViewControl.back()
     }
 
     Text {
         textFormat: Text.PlainText
         objectName: "titleLabel"
         anchors.centerIn: parent
-        width: parent.width - 2 * Math.max(navArea.width, backBtn.visible ? backBtn.width : 0, actionArea.width) - 24
+        // Centred between the two areas' widest: twelve Chinese characters fit
+        // at 360 wide; longer names shrink a little, then are cut.
+        width: parent.width - 2 * (6 + Math.max(navArea.width, backBtn.visible ? backBtn.width : 0, actionArea.width) + 4)
+        height: parent.height
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 15
         elide: Text.ElideRight
         text: bar.title
         color: "#FFFFFF"

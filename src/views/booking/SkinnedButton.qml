@@ -9,6 +9,8 @@ Button {
     property int fontSize: 15
     property color textColor: "#333333"
     property int textAlignment: Text.AlignHCenter
+    // The label's objectName, for screens whose label shows a value.
+    property string labelName: "label"
     readonly property QtObject skinHost: QtObject {
         readonly property bool enabled: control.enabled
         readonly property bool down: control.down
@@ -21,7 +23,7 @@ Button {
     rightPadding: textAlignment === Text.AlignLeft ? 26 : 6
     contentItem: Text {
         textFormat: Text.PlainText
-        objectName: "label"
+        objectName: control.labelName
         text: control.text
         font.pixelSize: control.fontSize
         color: control.enabled ? control.textColor : "#AAAAAA"

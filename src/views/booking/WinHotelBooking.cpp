@@ -113,7 +113,7 @@ void WinHotelBooking::search()
     // handled as it arrives, also once the form lies under an earlier answer's
     // result list (which destroyed it).
     QPointer<WinHotelBooking> form(this);
-    BookingManager::searchHotelRates(guarded(ViewControl::i(), [form](const QVariant &answer) {
+    BookingManager::searchHotelRates(guarded(ViewControl::i(), [form](const Answer &answer) {
         if (form)
             form->hotelSearchSuccess(answer);
         else
@@ -121,17 +121,16 @@ void WinHotelBooking::search()
     }));
 }
 
-void WinHotelBooking::hotelSearchSuccess(const QVariant &answer)
+void WinHotelBooking::hotelSearchSuccess(const Answer &answer)
 {
     showAnswer(answer, this);
 }
 
-void WinHotelBooking::showAnswer(const QVariant &answer, QObject *alertParent)
+void WinHotelBooking::showAnswer(const Answer &answer, QObject *alertParent)
 {
     auto *list = new RecordList;
-    const QVariantList records = answer.toMap().value(QStringLiteral("room_avail_records")).toList();
-    for (const QVariant &r : records)
-        list->append(CloneUtil::convertObject<HotelSearchResult>(r.toMap()));
+    for (HotelSearchResult *r : answer.records<HotelSearchResult>(QStringLiteral("room_avail_records")))
+        list->append(r);
     if (list->count() == 0) {
         delete list;
         Dialog::alert(QString::fromUtf8(EMPTY_ANSWER), alertParent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/Answer.h"
 #include <QPointer>
 #include <QQuickItem>
 #include <QVariant>
@@ -41,7 +42,7 @@ public:
     Q_INVOKABLE void reduceAdultQuantity();
     Q_INVOKABLE void increaseAdultQuantity();
     Q_INVOKABLE void search();
-    Q_INVOKABLE void hotelSearchSuccess(const QVariant &answer);
+    Q_INVOKABLE void hotelSearchSuccess(const Answer &answer);
 
 signals:
     void screenDataChanged();
@@ -50,7 +51,7 @@ signals:
 
 private:
     // The answer's hotels: the result list, or the alert when there are none.
-    static void showAnswer(const QVariant &answer, QObject *alertParent);
+    static void showAnswer(const Answer &answer, QObject *alertParent);
     QVariant m_screenData;
     bool m_cityRowVisible = false;
 };

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Solvane
 import Solvane.Core as Core
 
 // One alert or confirmation: a panel on a half-dark veil over the whole app.
@@ -68,17 +69,22 @@ Rectangle {
                 height: visible ? implicitHeight : 0
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 16
-                Button {
+                SkinnedButton {
+                    id: cancelBtn
                     objectName: "cancelBtn"
                     text: "取消"
                     width: 100
+                    height: 44
+                    background: ButtonSkin { host: cancelBtn.skinHost }
                     onClicked: Core.Dialog.cancel(root)
                 }
-                Button {
+                SkinnedButton {
+                    id: okBtn
                     objectName: "okBtn"
                     text: "确定"
                     width: 100
-                    highlighted: true
+                    height: 44
+                    background: ButtonSkin { host: okBtn.skinHost }
                     onClicked: Core.Dialog.okHandler(root)
                 }
             }
@@ -88,11 +94,13 @@ Rectangle {
                 visible: root.isAlert
                 height: visible ? implicitHeight : 0
                 anchors.horizontalCenter: parent.horizontalCenter
-                Button {
+                SkinnedButton {
+                    id: alertOkBtn
                     objectName: "alertOkBtn"
                     text: "确定"
                     width: 120
-                    highlighted: true
+                    height: 44
+                    background: ButtonSkin { host: alertOkBtn.skinHost }
                     onClicked: Core.Dialog.okHandler(root)
                 }
             }

@@ -13,6 +13,7 @@
 #include "util/CloneUtil.h"
 #include "views/hotel/VGroupPhotos.h"
 
+#include <QJsonArray>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -97,7 +98,7 @@ void WinHotelDetail::refreshDisplay()
         return; // pushed without a hotel: nothing to ask for
     if (state == QLatin1String("room_type")) {
         ModelLocator::i()->condition()->set_room_type_id(0);
-        BookingManager::searchHotelRates(guarded(this, [this](const QVariant &a) { searchRateSuccess(a); }),
+        BookingManager::searchHotelRates(guarded(this, [this](const Answer &a) { searchRateSuccess(a); }),
                                          h->hotel_id());
     } else if (state == QLatin1String("reviews")) {
         loadHotelReviews(false);
@@ -129,16 +130,18 @@ void WinHotelDetail::loadHotelReviews(bool more)
         ServiceControl::i()->getHotelReviews(h->hotel_id(), more);
 }
 
-void WinHotelDetail::searchRateSuccess(const QVariant &answer)
+void WinHotelDetail::searchRateSuccess(const Answer &answer)
 {
-    const QVariantList records = answer.toMap().value(QStringLiteral("room_avail_records")).toList();
-    if (records.isEmpty()) {
-        m_roomTypeStatuses->clear();
+    // The first hotel's room types; further hotels are ignored.
+    const QJsonArray records = answer.value()[QLatin1String("room_avail_records")].toArray();
+    for (const QJsonValue &first : records) {
+        if (!first.isObject())
+            continue;
+        m_roomTypeStatuses->reset(
+            Answer(first).records(QStringLiteral("room_type_statuses"), &RoomTypeSearchResult::staticMetaObject));
         return;
     }
-    // The first hotel's room types; further hotels are ignored.
-    const QVariantList rooms = records.first().toMap().value(QStringLiteral("room_type_statuses")).toList();
-    m_roomTypeStatuses->reset(CloneUtil::convertArrayObjects(rooms, &RoomTypeSearchResult::staticMetaObject));
+    m_roomTypeStatuses->clear();
 }
 
 void WinHotelDetail::removedFromStageHandler()

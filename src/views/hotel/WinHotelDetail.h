@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/Answer.h"
 #include <QPointer>
 #include <QQuickItem>
 #include <QVariant>
@@ -47,7 +48,7 @@ public:
     Q_INVOKABLE void init();
     Q_INVOKABLE void refreshDisplay();
     Q_INVOKABLE void loadHotelReviews(bool more = false);
-    Q_INVOKABLE void searchRateSuccess(const QVariant &answer);
+    Q_INVOKABLE void searchRateSuccess(const Answer &answer);
     Q_INVOKABLE void removedFromStageHandler();
     Q_INVOKABLE void clearMap();
     Q_INVOKABLE void back();

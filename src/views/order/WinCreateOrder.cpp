@@ -112,7 +112,7 @@ void WinCreateOrder::confirm()
     BookingManager::createOrder(
         order,
         guarded(order,
-                [order](const QVariant &answer) {
+                [order](const Answer &answer) {
                     finishSending(order);
                     if (WinCreateOrder *f = formOf(order)) {
                         f->orderSuccess(answer);
@@ -127,12 +127,12 @@ void WinCreateOrder::confirm()
         }));
 }
 
-void WinCreateOrder::orderSuccess(const QVariant &answer)
+void WinCreateOrder::orderSuccess(const Answer &answer)
 {
     setSending(false);
     m_viewState = QStringLiteral("order_success");
     emit viewStateChanged();
-    m_orderInfo = successText(answer.toMap().value(QStringLiteral("room_order_id")));
+    m_orderInfo = successText(answer.text(QStringLiteral("room_order_id")));
     emit orderInfoChanged();
     ModelLocator *ml = ModelLocator::i();
     if (m_order && ml->order() == m_order) {

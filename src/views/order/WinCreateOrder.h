@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/Answer.h"
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -37,7 +38,7 @@ public:
     Q_INVOKABLE void confirm();
     // The money text of the app (RoomTypeStatusRenderer::moneyText).
     Q_INVOKABLE QString moneyText(double amount) const;
-    Q_INVOKABLE void orderSuccess(const QVariant &answer);
+    Q_INVOKABLE void orderSuccess(const Answer &answer);
     Q_INVOKABLE void orderFailed(const QString &message);
     Q_INVOKABLE void setEarliest();
     Q_INVOKABLE void setLatest();

@@ -40,13 +40,13 @@ void WinOrderDetail::cancel()
     if (!canCancel(o))
         return;
     BookingManager::cancelOrder(o->room_order_id(), contactOf(o), QStringLiteral(""),
-                                guarded(this, [this](const QVariant &answer) {
+                                guarded(this, [this](const Answer &answer) {
                                     if (isTopScreen(this))
                                         cancelOrderSuccess(answer);
                                 }));
 }
 
-void WinOrderDetail::cancelOrderSuccess(const QVariant &)
+void WinOrderDetail::cancelOrderSuccess(const Answer &)
 {
     Dialog::alert(QStringLiteral("取消成功"), this, true, [] { ViewControl::i()->back(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/Answer.h"
 #include <QQuickItem>
 #include <QString>
 #include <QVariant>
@@ -31,7 +32,7 @@ public:
     Q_INVOKABLE void cancel();
     // The money text of the app (RoomTypeStatusRenderer::moneyText).
     Q_INVOKABLE QString moneyText(double amount) const;
-    Q_INVOKABLE void cancelOrderSuccess(const QVariant &answer);
+    Q_INVOKABLE void cancelOrderSuccess(const Answer &answer);
 
 signals:
     void screenDataChanged();

@@ -25,16 +25,16 @@ void WinOrderSearch::searchOrder(const QString &roomOrderId, const QString &mobi
         return;
     }
     BookingManager::getOrderDetail(roomOrderId.trimmed(), mobileOrEmail.trimmed(),
-                                   guarded(this, [this](const QVariant &answer) {
+                                   guarded(this, [this](const Answer &answer) {
                                        if (isTopScreen(this))
                                            getOrderSuccess(answer);
                                    }));
 }
 
-void WinOrderSearch::getOrderSuccess(const QVariant &answer)
+void WinOrderSearch::getOrderSuccess(const Answer &answer)
 {
-    const QVariant order = answer.toMap().value(QStringLiteral("order"));
-    if (order.typeId() != QMetaType::QVariantMap)
+    Order *order = answer.record<Order>(QStringLiteral("order"));
+    if (!order)
         return;
-    ViewControl::i()->showOrderDetail(CloneUtil::convertObject<Order>(order.toMap()));
+    ViewControl::i()->showOrderDetail(order);
 }

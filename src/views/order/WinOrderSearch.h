@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/Answer.h"
 #include <QQuickItem>
 #include <QString>
 #include <QVariant>
@@ -16,5 +17,5 @@ public:
     static QString checkMessage(const QString &roomOrderId, const QString &mobileOrEmail);
 
     Q_INVOKABLE void searchOrder(const QString &roomOrderId, const QString &mobileOrEmail);
-    Q_INVOKABLE void getOrderSuccess(const QVariant &answer);
+    Q_INVOKABLE void getOrderSuccess(const Answer &answer);
 };

@@ -73,13 +73,13 @@ void WinUserLogin::login(const QString &cardNo, const QString &password, bool sa
         return;
     }
     UserManager::signIn(cardNo, password,
-                        guarded(this, [this, cardNo, password, savePassword](const QVariant &answer) {
+                        guarded(this, [this, cardNo, password, savePassword](const Answer &answer) {
                             if (isTopScreen(this))
                                 onComplete(answer, cardNo, password, savePassword);
                         }));
 }
 
-void WinUserLogin::onComplete(const QVariant &answer, const QString &cardNo, const QString &password,
+void WinUserLogin::onComplete(const Answer &answer, const QString &cardNo, const QString &password,
                               bool savePassword)
 {
     // Stored whatever the result, as the member typed them.
@@ -87,9 +87,9 @@ void WinUserLogin::onComplete(const QVariant &answer, const QString &cardNo, con
     if (savePassword)
         SysUtil::setCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD), password);
 
-    const QVariant result = answer.toMap().value(QStringLiteral("login_result"));
-    if (!isSuccess(result)) {
-        Dialog::alert(resultText(result), this);
+    const QString result = QStringLiteral("login_result");
+    if (!isSuccess(answer.text(result))) {
+        Dialog::alert(resultText(answer.whole(result)), this);
         return;
     }
     // Read before the pop: this screen goes with it.

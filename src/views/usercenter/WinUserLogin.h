@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/Answer.h"
 #include <QQuickItem>
 #include <QString>
 #include <QVariant>
@@ -36,7 +37,7 @@ public:
 
     Q_INVOKABLE void init();
     Q_INVOKABLE void login(const QString &cardNo, const QString &password, bool savePassword);
-    Q_INVOKABLE void onComplete(const QVariant &answer, const QString &cardNo, const QString &password,
+    Q_INVOKABLE void onComplete(const Answer &answer, const QString &cardNo, const QString &password,
                                 bool savePassword);
     Q_INVOKABLE void back();
     Q_INVOKABLE void booking();
