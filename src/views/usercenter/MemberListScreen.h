@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/RecordList.h"
-#include "util/CloneUtil.h"
+#include "service/Answer.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -39,11 +39,11 @@ protected:
     void show(RecordList *fresh);
     // The answer's list under key as records of R, in answer order (empty without one).
     template <class R>
-    static RecordList *listOf(const QVariant &answer, const char *key)
+    static RecordList *listOf(const Answer &answer, const char *key)
     {
         auto *list = new RecordList;
-        for (const QVariant &row : answer.toMap().value(QLatin1String(key)).toList())
-            list->append(CloneUtil::convertObject<R>(row.toMap()));
+        for (R *r : answer.records<R>(QLatin1String(key)))
+            list->append(r);
         return list;
     }
 

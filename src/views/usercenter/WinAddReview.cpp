@@ -1,4 +1,5 @@
 #include "views/usercenter/WinAddReview.h"
+#include "service/Answer.h"
 
 #include "ViewControl.h"
 #include "service/UserManager.h"
@@ -70,13 +71,13 @@ void WinAddReview::submit(const QString &content)
     if (!d)
         return;
     setSubmitEnabled(false);
-    UserManager::addReview(d->history_id(), content, d->review_rates(), guarded(this, [this](const QVariant &answer) {
+    UserManager::addReview(d->history_id(), content, d->review_rates(), guarded(this, [this](const Answer &answer) {
                                if (isTopScreen(this))
                                    reviewSuccess(answer);
                            }));
 }
 
-void WinAddReview::reviewSuccess(const QVariant &)
+void WinAddReview::reviewSuccess(const Answer &)
 {
     setSubmitEnabled(true);
     Dialog::alert(QStringLiteral("点评成功"), this, true, [] { ViewControl::i()->back(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include "service/Answer.h"
 #include <QQuickItem>
 #include <QString>
 #include <QVariant>
@@ -38,7 +39,7 @@ public:
     Q_INVOKABLE void addHandler();
     Q_INVOKABLE void setScore(int reviewTypeId);
     Q_INVOKABLE void submit(const QString &content);
-    Q_INVOKABLE void reviewSuccess(const QVariant &answer);
+    Q_INVOKABLE void reviewSuccess(const Answer &answer);
 
 signals:
     void screenDataChanged();

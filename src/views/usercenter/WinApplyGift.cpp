@@ -1,4 +1,5 @@
 #include "views/usercenter/WinApplyGift.h"
+#include "service/Answer.h"
 
 #include "ModelLocator.h"
 #include "ViewControl.h"
@@ -60,13 +61,13 @@ void WinApplyGift::submit()
     application.set_card_no(member->card_no());
     application.set_card_type_id(member->card_type_id());
     application.set_gift_quantity(m_quantity);
-    UserManager::applyGift(&application, guarded(this, [this](const QVariant &answer) {
+    UserManager::applyGift(&application, guarded(this, [this](const Answer &answer) {
                                if (isTopScreen(this))
                                    applySuccess(answer);
                            }));
 }
 
-void WinApplyGift::applySuccess(const QVariant &)
+void WinApplyGift::applySuccess(const Answer &)
 {
     setSubmitEnabled(true);
     Dialog::alert(QStringLiteral("您的申请已经提交给酒店\n请等待酒店的审核！"), this, true,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQuickItem>
+#include "service/Answer.h"
 #include <QVariant>
 
 class Gift;
@@ -26,7 +27,7 @@ public:
     Q_INVOKABLE void reduce();
     Q_INVOKABLE void increase();
     Q_INVOKABLE void submit();
-    Q_INVOKABLE void applySuccess(const QVariant &answer);
+    Q_INVOKABLE void applySuccess(const Answer &answer);
 
 signals:
     void screenDataChanged();

@@ -1,4 +1,5 @@
 #include "views/usercenter/WinGiftApplications.h"
+#include "service/Answer.h"
 
 #include "ViewControl.h"
 #include "model/GiftApplication.h"
@@ -9,10 +10,10 @@
 
 void WinGiftApplications::refreshList()
 {
-    UserManager::getGiftApplications(guarded(this, [this](const QVariant &answer) {
+    UserManager::getGiftApplications(guarded(this, [this](const Answer &answer) {
         auto *list = new RecordList(this);
-        for (const QVariant &row : answer.toMap().value(QStringLiteral("applications")).toList())
-            list->append(CloneUtil::convertObject<GiftApplication>(row.toMap()));
+        for (GiftApplication *a : answer.records<GiftApplication>(QStringLiteral("applications")))
+            list->append(a);
         RecordList *old = m_applications;
         m_applications = list;
         emit applicationsChanged();
@@ -27,7 +28,7 @@ bool WinGiftApplications::cancelApplication(int row)
     if (!application || application->apply_status() != GiftApplication::PENDING)
         return false;
     UserManager::cancelGiftApplication(application->id(), QStringLiteral(""),
-                                       guarded(this, [this](const QVariant &) { refreshList(); }));
+                                       guarded(this, [this](const Answer &) { refreshList(); }));
     return true;
 }
 

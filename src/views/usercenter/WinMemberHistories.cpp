@@ -1,4 +1,5 @@
 #include "views/usercenter/WinMemberHistories.h"
+#include "service/Answer.h"
 
 #include "ViewControl.h"
 #include "model/MemberHistory.h"
@@ -8,7 +9,7 @@
 
 void WinMemberHistories::fetch()
 {
-    UserManager::getCardCheckRecords(guarded(this, [this](const QVariant &answer) {
+    UserManager::getCardCheckRecords(guarded(this, [this](const Answer &answer) {
         show(listOf<MemberHistory>(answer, "histories"));
     }));
 }

@@ -1,4 +1,5 @@
 #include "views/usercenter/WinModifyProfile.h"
+#include "service/Answer.h"
 
 #include "ModelLocator.h"
 #include "ViewControl.h"
@@ -54,7 +55,7 @@ void WinModifyProfile::submit(const QString &mobile, const QString &email, const
     sent->set_marry_day(marryDay);
     // The gateway has the new values once it answers, also when the form is gone.
     UserManager::modifyCardProfile(sent.get(), [self = QPointer<WinModifyProfile>(this), member = QPointer<Card>(m),
-                                                mobile, email, marryDay](const QVariant &) {
+                                                mobile, email, marryDay](const Answer &) {
         if (member) {
             member->set_mobile(mobile);
             member->set_email(email);

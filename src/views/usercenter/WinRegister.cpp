@@ -1,4 +1,5 @@
 #include "views/usercenter/WinRegister.h"
+#include "service/Answer.h"
 
 #include "ModelLocator.h"
 #include "ViewControl.h"
@@ -94,21 +95,20 @@ void WinRegister::doRegister(bool sexOn)
         return;
     }
     c->set_gender(genderOf(sexOn));
-    UserManager::registerCard(c, guarded(this, [this](const QVariant &answer) {
+    UserManager::registerCard(c, guarded(this, [this](const Answer &answer) {
                                   if (isTopScreen(this))
                                       registerSuccess(answer);
                               }));
 }
 
-void WinRegister::registerSuccess(const QVariant &answer)
+void WinRegister::registerSuccess(const Answer &answer)
 {
     Card *c = card();
     if (!c)
         return;
-    const QVariantMap a = answer.toMap();
-    c->set_card_no(CloneUtil::toText(a.value(QStringLiteral("card_no"))));
-    c->set_card_type_id(CloneUtil::toText(a.value(QStringLiteral("card_type_id"))));
-    c->set_rate_code(CloneUtil::toText(a.value(QStringLiteral("rate_code"))));
+    c->set_card_no(answer.text(QStringLiteral("card_no")));
+    c->set_card_type_id(answer.text(QStringLiteral("card_type_id")));
+    c->set_rate_code(answer.text(QStringLiteral("rate_code")));
     // The password went with the registration; the member record does not keep it.
     c->set_password(QString());
     // The member now; nothing goes to the settings or credential store.

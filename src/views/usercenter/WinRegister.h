@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include "service/Answer.h"
 #include <QQuickItem>
 #include <QString>
 #include <QVariant>
@@ -44,7 +45,7 @@ public:
     Q_INVOKABLE void chooseIdCardType();
     Q_INVOKABLE void doRead();
     Q_INVOKABLE void doRegister(bool sexOn);
-    Q_INVOKABLE void registerSuccess(const QVariant &answer);
+    Q_INVOKABLE void registerSuccess(const Answer &answer);
 
 signals:
     void screenDataChanged();

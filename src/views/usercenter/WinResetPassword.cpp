@@ -1,4 +1,5 @@
 #include "views/usercenter/WinResetPassword.h"
+#include "service/Answer.h"
 
 #include "ViewControl.h"
 #include "service/UserManager.h"
@@ -22,13 +23,13 @@ void WinResetPassword::reset(const QString &idCardNo, const QString &mobile)
         Dialog::alert(message, this);
         return;
     }
-    UserManager::resetCardPassword(idCardNo, mobile, guarded(this, [this](const QVariant &answer) {
+    UserManager::resetCardPassword(idCardNo, mobile, guarded(this, [this](const Answer &answer) {
                                        if (isTopScreen(this))
                                            onComplete(answer);
                                    }));
 }
 
-void WinResetPassword::onComplete(const QVariant &)
+void WinResetPassword::onComplete(const Answer &)
 {
     ViewControl::i()->back();
 }

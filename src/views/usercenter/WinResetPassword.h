@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQuickItem>
+#include "service/Answer.h"
 #include <QString>
 
 // The password reset: ID number and mobile go to the gateway, which resets the
@@ -16,5 +17,5 @@ public:
     static QString checkMessage(const QString &idCardNo, const QString &mobile);
 
     Q_INVOKABLE void reset(const QString &idCardNo, const QString &mobile);
-    Q_INVOKABLE void onComplete(const QVariant &answer);
+    Q_INVOKABLE void onComplete(const Answer &answer);
 };

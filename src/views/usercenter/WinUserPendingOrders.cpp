@@ -1,4 +1,5 @@
 #include "views/usercenter/WinUserPendingOrders.h"
+#include "service/Answer.h"
 
 #include "ViewControl.h"
 #include "model/Order.h"
@@ -7,7 +8,7 @@
 
 void WinUserPendingOrders::fetch()
 {
-    UserManager::getCardOrders(0, guarded(this, [this](const QVariant &answer) {
+    UserManager::getCardOrders(0, guarded(this, [this](const Answer &answer) {
                                    show(listOf<Order>(answer, "orders"));
                                }));
 }

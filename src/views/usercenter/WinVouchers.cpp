@@ -1,4 +1,5 @@
 #include "views/usercenter/WinVouchers.h"
+#include "service/Answer.h"
 
 #include "model/Vouchers.h"
 #include "service/UserManager.h"
@@ -6,7 +7,7 @@
 
 void WinVouchers::fetch()
 {
-    UserManager::getVouchersApplications(guarded(this, [this](const QVariant &answer) {
+    UserManager::getVouchersApplications(guarded(this, [this](const Answer &answer) {
         show(listOf<Vouchers>(answer, "vouchers"));
     }));
 }
