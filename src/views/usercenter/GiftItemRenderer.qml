@@ -44,6 +44,7 @@ Core.GiftItemRenderer {
                     elide: Text.ElideRight
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "score"
                     width: parent.width
                     text: row.record && !isNaN(row.record.score) ? row.record.score + " 积分" : ""

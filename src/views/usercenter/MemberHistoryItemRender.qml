@@ -37,6 +37,7 @@ Core.MemberHistoryItemRender {
                     font.pixelSize: 14
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "fee"
                     width: parent.width
                     text: row.feeText

@@ -8,7 +8,7 @@ Core.VouchersItemRenderer {
     implicitHeight: stack.implicitHeight + 24
     height: implicitHeight
 
-    component Caption: Text { color: "#8A6D3B"; font.pixelSize: 13 }
+    component Caption: Text { textFormat: Text.PlainText; color: "#8A6D3B"; font.pixelSize: 13 }
     component Value: Text {
         Layout.fillWidth: true
         color: "#333333"

@@ -46,6 +46,7 @@ Core.WinAddReview {
                         Layout.preferredWidth: 1
                         spacing: 6
                         Text {
+                            textFormat: Text.PlainText
                             text: screen.reviewTypeName(index + 1)
                             color: "#555555"
                             font.pixelSize: 15
@@ -61,6 +62,7 @@ Core.WinAddReview {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 text: "点评内容"
                 color: "#555555"
                 font.pixelSize: 15

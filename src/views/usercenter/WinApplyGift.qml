@@ -37,6 +37,7 @@ Core.WinApplyGift {
             font.bold: true
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "giftScore"
             Layout.fillWidth: true
             text: screen.gift && !isNaN(screen.gift.score)
@@ -46,7 +47,7 @@ Core.WinApplyGift {
         }
         RowLayout {
             spacing: 10
-            Text { text: "数量"; color: "#555555"; font.pixelSize: 15 }
+            Text { textFormat: Text.PlainText; text: "数量"; color: "#555555"; font.pixelSize: 15 }
             Button {
                 objectName: "minus"
                 text: "－"
@@ -55,6 +56,7 @@ Core.WinApplyGift {
                 onClicked: screen.reduce()
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "quantity"
                 Layout.preferredWidth: 40
                 horizontalAlignment: Text.AlignHCenter

@@ -41,6 +41,7 @@ Core.WinChooseIdCardType {
                 id: row
                 width: parent.width
                 Text {
+                    textFormat: Text.PlainText
                     text: modelData.label
                     color: "#222222"
                     font.pixelSize: 16

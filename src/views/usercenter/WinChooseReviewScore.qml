@@ -41,6 +41,7 @@ Core.WinChooseReviewScore {
                 id: row
                 width: parent.width
                 Text {
+                    textFormat: Text.PlainText
                     text: modelData.label
                     color: "#222222"
                     font.pixelSize: 16

@@ -18,6 +18,7 @@ Core.WinGifts {
     }
 
     Text {
+        textFormat: Text.PlainText
         id: points
         objectName: "points"
         anchors.top: titleBar.bottom

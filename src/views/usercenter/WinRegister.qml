@@ -53,6 +53,7 @@ Core.WinRegister {
                 Layout.fillWidth: true
                 spacing: Core.Units.dp(8)
                 Text {
+                    textFormat: Text.PlainText
                     Layout.leftMargin: Core.Units.dp(12)
                     Layout.preferredWidth: Core.Units.dp(84)
                     text: "证件类型"
@@ -97,6 +98,7 @@ Core.WinRegister {
                 Layout.fillWidth: true
                 spacing: Core.Units.dp(8)
                 Text {
+                    textFormat: Text.PlainText
                     Layout.leftMargin: Core.Units.dp(12)
                     Layout.preferredWidth: Core.Units.dp(84)
                     text: "性别"
@@ -127,6 +129,7 @@ Core.WinRegister {
                     onToggled: if (screen.draft) screen.draft.agreed = checked
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "agreementLink"
                     text: "《注册协议》"
                     color: Core.SkinPalette.accent

@@ -88,6 +88,7 @@ Core.WinUserCenter {
                 HubButton { objectName: "vouchers"; text: "我的电子劵"; onClicked: screen.vouchers() }
                 HubButton { objectName: "logout"; text: "退出登录"; onClicked: screen.logout() }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "lblStatement"
                     Layout.fillWidth: true
                     visible: screen.statementVisible

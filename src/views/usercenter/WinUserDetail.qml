@@ -14,7 +14,7 @@ Core.WinUserDetail {
 
     function num(v) { return isNaN(v) ? "" : "" + v }
 
-    component Caption: Text { color: "#777777"; font.pixelSize: 14 }
+    component Caption: Text { textFormat: Text.PlainText; color: "#777777"; font.pixelSize: 14 }
     component Value: Text {
         Layout.fillWidth: true
         color: "#222222"
