@@ -17,6 +17,7 @@
 namespace {
 
 constexpr qsizetype kMaxValueLength = 2000;
+constexpr qsizetype kMaxQuestionLength = kMaxValueLength;
 constexpr int kMaxNights = 30;
 
 [[noreturn]] void fail(int code, const QString &zh, const QString &en)
@@ -226,6 +227,9 @@ QJsonObject GatewayHandlers::handle(const QString &method, const Params &params)
             fail(UnknownMethod, QStringLiteral("未知的接口方法：%1").arg(method.left(64)),
                  QStringLiteral("Unknown method: %1").arg(method.left(64)));
         checkAccount(params);
+        // A guest's question gets its own words before the general length rule.
+        if (method == QLatin1String("add_question"))
+            checkQuestionText(params);
         if (params.longestValue() > kMaxValueLength)
             fail(InvalidParameter, QStringLiteral("参数过长"), QStringLiteral("A parameter is too long"));
         return (this->*(*it))(params);
@@ -576,6 +580,23 @@ QJsonObject GatewayHandlers::addReview(const Params &p)
     m_db.exec(QStringLiteral("UPDATE histories SET mms_review_id = ? WHERE id = ?"), {reviewId, historyId});
     tx.commit();
     return QJsonObject{{QStringLiteral("review_id"), reviewId}};
+}
+
+void GatewayHandlers::checkQuestionText(const Params &p)
+{
+    for (const char *key : {"question.asker_name", "question.asker_mobile", "question.asker_email", "question.content"}) {
+        const QString v = p.value(QLatin1String(key));
+        if (v.size() > kMaxQuestionLength)
+            fail(InvalidParameter, QStringLiteral("留言内容过长，请不超过%1字").arg(kMaxQuestionLength),
+                 QStringLiteral("The question is too long (at most %1 characters)").arg(kMaxQuestionLength));
+        // Line breaks and tabs belong in a question; other control characters
+        // would end up in whatever shows the question later.
+        for (const QChar c : v)
+            if (c.category() == QChar::Other_Control && c != QLatin1Char('\n') && c != QLatin1Char('\r')
+                && c != QLatin1Char('\t'))
+                fail(InvalidParameter, QStringLiteral("留言中含有无法识别的字符，请修改后再提交"),
+                     QStringLiteral("The question holds characters that cannot be stored"));
+    }
 }
 
 QJsonObject GatewayHandlers::addQuestion(const Params &p)

@@ -73,6 +73,7 @@ private:
     QJsonObject getHotelReviews(const Params &p);
     QJsonObject addReview(const Params &p);
     QJsonObject addQuestion(const Params &p);
+    static void checkQuestionText(const Params &p);
     QJsonObject applyGift(const Params &p);
     QJsonObject cancelGiftApplication(const Params &p);
     QJsonObject sellVoucher(const Params &p);

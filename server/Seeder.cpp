@@ -34,6 +34,8 @@ struct DemoHotel
     const char *brief;
 };
 
+constexpr int kNewsWithoutLogo = 16;
+
 const DemoHotel kHotels[] = {
     {"1201", "澜庭酒店(上海静安寺店)", "澜庭", "310100", "上海市", "上海市静安区南京西路1600号", 31.2235, 121.4462,
      "021-6288-0188", "200040", 4, true,
@@ -651,7 +653,9 @@ void Seeder::seedContent(const QDate &today)
         const QDate shown = today.addDays(-newsId * 3);
         m_db.exec(QStringLiteral("INSERT INTO news VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                   {newsId, n.hotelId ? QVariant(QString::fromUtf8(n.hotelId)) : QVariant(), QString::fromUtf8(groupId),
-                   QString::fromUtf8(n.title), QString::fromUtf8(n.content), QStringLiteral("news/%1.jpg").arg(newsId),
+                   QString::fromUtf8(n.title), QString::fromUtf8(n.content),
+                   // One brand page comes without a picture, as the chain's editors sometimes leave it.
+                   newsId == kNewsWithoutLogo ? QVariant() : QVariant(QStringLiteral("news/%1.jpg").arg(newsId)),
                    QStringLiteral("zh_CN"), QString::fromUtf8(n.type), dayText(today.addDays(180)), dayText(shown),
                    newsId <= 3 ? 10 : 0, QStringLiteral("澜庭酒店集团"), dayText(shown) + QStringLiteral(" 10:00:00"),
                    newsId == 20 ? 0 : 1});
@@ -808,7 +812,7 @@ void Seeder::drawImages(int totalHotels)
     }
 
     // News pictures.
-    QSqlQuery nq = m_db.exec(QStringLiteral("SELECT id, title, news_type_name FROM news"));
+    QSqlQuery nq = m_db.exec(QStringLiteral("SELECT id, title, news_type_name FROM news WHERE logo IS NOT NULL"));
     while (nq.next()) {
         QImage img(640, 360, QImage::Format_RGB32);
         QPainter p(&img);

@@ -5,6 +5,7 @@
 #include "ViewControl.h"
 #include "service/JsonService.h"
 #include "views/components/Dialog.h"
+#include "views/components/Modals.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -197,14 +198,22 @@ bool Solvane::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
-    // On the home screen the key goes on to the platform, which leaves the app.
-    if (key->key() != Qt::Key_Back || ViewControl::i()->depth() < 2)
-        return QObject::eventFilter(watched, event);
-    // Android acts on the release; an accepted release keeps the app open.
-    if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
-        ViewControl::i()->deviceBack();
-    key->accept();
-    return true;
+    const bool modal = Modals::i()->active();
+    // On the home screen with nothing open the key goes on to the platform, which
+    // leaves the app.
+    if (key->key() == Qt::Key_Back && (modal || ViewControl::i()->depth() >= 2)) {
+        // Android acts on the release; an accepted release keeps the app open.
+        if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat())
+            ViewControl::i()->deviceBack();
+        key->accept();
+        return true;
+    }
+    // A modal pop-up blocks everything below it, keys included.
+    if (modal) {
+        key->accept();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Solvane::firstScreenReady()

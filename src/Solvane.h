@@ -57,7 +57,8 @@ public:
     Q_INVOKABLE void firstScreenReady();
 
 protected:
-    // The device's back key pops the current screen (ViewControl::deviceBack).
+    // The device's back key takes the one back path (ViewControl::deviceBack); while
+    // a modal pop-up is open no key reaches the screens below.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:

@@ -3,9 +3,12 @@
 #include "AppConfig.h"
 #include "model/RecordList.h"
 #include "views/components/Dialog.h"
+#include "views/components/Modals.h"
 
+#include <QDebug>
 #include <QJSEngine>
 #include <QQuickItem>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QUrlQuery>
 #include <cmath>
@@ -51,6 +54,11 @@ QList<QUrl> ViewControl::levelUrls() const
     return urls;
 }
 
+namespace {
+// Marks an object that went down as a return object: it is never deleted here.
+constexpr const char *handedDownKey = "_svHandedDown";
+} // namespace
+
 // Data objects without an owner (lists built by a move, for instance) belong to
 // the stack while their level lives; QML must never collect them.
 QVariant ViewControl::keep(const QVariant &value)
@@ -63,17 +71,32 @@ QVariant ViewControl::keep(const QVariant &value)
     return value;
 }
 
-void ViewControl::show(const Level &level, bool pop)
+bool ViewControl::show(const Level &level, bool pop)
 {
     if (!m_navigator)
-        return;
+        return true; // nothing to show on yet: the level stands
     QVariantMap props;
     if (level.data.isValid() && !level.data.isNull())
         props.insert(QStringLiteral("screenData"), level.data);
     if (pop && m_returnData.isValid() && !m_returnData.isNull())
         props.insert(QStringLiteral("returnData"), m_returnData);
-    QMetaObject::invokeMethod(m_navigator, "go", Q_ARG(QVariant, QVariant(level.url)),
-                              Q_ARG(QVariant, QVariant(props)), Q_ARG(QVariant, QVariant(pop)));
+    // The stack's go() answers the screen it made, or why it could not make one.
+    QVariant result;
+    if (!QMetaObject::invokeMethod(m_navigator, "go", Q_RETURN_ARG(QVariant, result),
+                                   Q_ARG(QVariant, QVariant(level.url)), Q_ARG(QVariant, QVariant(props)),
+                                   Q_ARG(QVariant, QVariant(pop))))
+        return true;
+    if (result.value<QObject *>()) {
+        m_shownUrl = level.url;
+        return true;
+    }
+    qWarning().noquote() << "screen not available:" << level.url.toString() << result.toString();
+    return false;
+}
+
+QQuickItem *ViewControl::currentScreen() const
+{
+    return m_navigator ? m_navigator->property("currentItem").value<QQuickItem *>() : nullptr;
 }
 
 void ViewControl::setFirstScreen(const QUrl &url)
@@ -84,39 +107,76 @@ void ViewControl::setFirstScreen(const QUrl &url)
     show(m_levels.last(), false);
 }
 
+// A screen that cannot be made records no level: the guest stays where they
+// are, and the next back leaves the screen on display.
 void ViewControl::push(const QUrl &url, const QVariant &screenData)
 {
+    const QVariant returnBefore = m_returnData;
     m_levels.append(Level{url, keep(screenData)});
     m_returnData = {};
+    if (!show(m_levels.last(), false)) {
+        m_levels.removeLast();
+        m_returnData = returnBefore;
+        return;
+    }
     emit stackChanged();
-    show(m_levels.last(), false);
 }
 
-static void retire(const QVariant &data, QObject *owner)
+bool ViewControl::referenced(QObject *o) const
 {
-    // Deleted once the screen that showed it has gone (after its pop transition).
-    if (QObject *o = data.value<QObject *>(); o && o->parent() == owner)
-        QTimer::singleShot(2000, o, &QObject::deleteLater);
+    for (const Level &l : m_levels)
+        if (l.data.value<QObject *>() == o)
+            return true;
+    return m_returnData.value<QObject *>() == o;
+}
+
+// Data the stack took over is deleted once the screen that showed it has gone
+// (after its pop transition), unless a level still shows it or it went down as
+// a return object: a screen below may hold that as long as it likes.
+void ViewControl::retire(const QVariant &data)
+{
+    QObject *o = data.value<QObject *>();
+    if (!o || o->parent() != this || referenced(o))
+        return;
+    QTimer::singleShot(2000, this, [this, p = QPointer<QObject>(o)]() {
+        if (p && p->parent() == this && !referenced(p) && !p->property(handedDownKey).toBool())
+            p->deleteLater();
+    });
 }
 
 void ViewControl::back(const QVariant &returnObject)
 {
     if (m_levels.size() < 2)
         return;
-    retire(m_levels.takeLast().data, this);
+    const Level left = m_levels.takeLast();
     m_returnData = keep(returnObject);
+    if (QObject *o = m_returnData.value<QObject *>())
+        o->setProperty(handedDownKey, true);
+    retire(left.data);
     emit stackChanged();
     show(m_levels.last(), true);
 }
 
+void ViewControl::screenBack()
+{
+    QQuickItem *top = currentScreen();
+    if (top && !m_inScreenBack && top->metaObject()->indexOfMethod("back()") >= 0) {
+        QScopedValueRollback guard(m_inScreenBack, true);
+        QMetaObject::invokeMethod(top, "back");
+        return;
+    }
+    back(top ? top->property("returnObject") : QVariant());
+}
+
 bool ViewControl::deviceBack()
 {
+    if (Modals::i()->active()) {
+        Modals::i()->back();
+        return true;
+    }
     if (m_levels.size() < 2)
         return false;
-    QVariant returnObject;
-    if (QObject *top = m_navigator ? m_navigator->property("currentItem").value<QObject *>() : nullptr)
-        returnObject = top->property("returnObject");
-    back(returnObject);
+    screenBack();
     return true;
 }
 
@@ -132,9 +192,12 @@ void ViewControl::popToFirst()
 {
     if (m_levels.isEmpty())
         return;
+    QList<Level> left;
     while (m_levels.size() > 1)
-        retire(m_levels.takeLast().data, this);
+        left << m_levels.takeLast();
     m_returnData = {};
+    for (const Level &l : left)
+        retire(l.data);
     emit stackChanged();
     show(m_levels.last(), true);
 }

@@ -66,10 +66,28 @@ public:
     void push(const char *url, const QVariant &screenData = {}) { push(QUrl(QString::fromLatin1(url)), screenData); }
     // Pops the current screen; the screen below gets the return object.
     Q_INVOKABLE void back(const QVariant &returnObject = {});
-    // The device's back action: pops the current screen, handing back its
-    // `returnObject` when it declares one (the pickers that edit an object). False on
-    // the first screen, where the platform's own back applies.
+
+    // The one back path. The device back key and the app-wide back button of the
+    // title bar both come here, so the key always does what the screen's own back
+    // control does:
+    // - a screen with a back of its own (a photo pager to close, an order to
+    //   abandon, a map to dispose) declares `back()` on its root, as a
+    //   Q_INVOKABLE of its C++ type or a QML function, and its back control calls
+    //   that same `back()`; screenBack runs it;
+    // - any other screen is popped handing down its `returnObject`, when it
+    //   declares one (the pickers that edit the object they were given).
+    // A screen's own back() ends in back(...), toHome() or a push, never in
+    // screenBack().
+    Q_INVOKABLE void screenBack();
+    // The device's back key: with an alert, a confirmation or the busy panel open
+    // it acts on that pop-up only (Modals::back); otherwise screenBack(). False on
+    // the first screen with nothing open, where the platform's own back applies.
     Q_INVOKABLE bool deviceBack();
+    // The screen on display (the stack's current item), or none.
+    QQuickItem *currentScreen() const;
+    // The URL of the screen on display; equals currentUrl() whenever the stack is
+    // sound.
+    QUrl shownUrl() const { return m_shownUrl; }
     // Pops the stack back to its first screen.
     Q_INVOKABLE void popToFirst();
     Q_INVOKABLE void toHome() { popToFirst(); }
@@ -111,11 +129,15 @@ private:
         QUrl url;
         QVariant data;
     };
-    void show(const Level &level, bool pop);
+    bool show(const Level &level, bool pop);
     QVariant keep(const QVariant &value);
+    bool referenced(QObject *o) const;
+    void retire(const QVariant &data);
 
     QPointer<QObject> m_navigator;
     QPointer<QQuickItem> m_app;
     QList<Level> m_levels;
     QVariant m_returnData;
+    QUrl m_shownUrl;
+    bool m_inScreenBack = false;
 };

@@ -708,6 +708,69 @@ private slots:
         QVERIFY(failed(call(QStringLiteral("add_question"), {{"question.asker_name", "孙"}})));
     }
 
+    // Questions are stored as sent (bound, so quotes are text); one that is too long
+    // or holds control characters is refused with its own message and not stored.
+    void questionsStoredWhole_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("quotes and markup") << QStringLiteral("它'); DELETE FROM questions; -- <b>粗</b>\n第二行\t完") << QString();
+        QTest::newRow("2000 characters") << QString(2000, QChar(0x95EE)) << QString();
+        QTest::newRow("10,000 characters") << QString(10000, QChar(0x95EE)).left(10000) << QStringLiteral("留言内容过长，请不超过2000字");
+        QTest::newRow("escape character") << QStringLiteral("你好\x1b[2J") << QStringLiteral("留言中含有无法识别的字符，请修改后再提交");
+        QTest::newRow("NUL") << QStringLiteral("你好") + QChar(0) + QStringLiteral("再见") << QStringLiteral("留言中含有无法识别的字符，请修改后再提交");
+    }
+    void questionsStoredWhole()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, refusal);
+        auto count = [this](const QString &text) {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("questions"));
+            db.setDatabaseName(m_gateway.dataDir() + QStringLiteral("/gateway.db"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            int n = -1;
+            if (db.open()) {
+                QSqlQuery q(db);
+                q.prepare(QStringLiteral("SELECT COUNT(*) FROM questions WHERE content = ?"));
+                q.addBindValue(text);
+                if (q.exec() && q.next())
+                    n = q.value(0).toInt();
+            }
+            db.close();
+            return n;
+        };
+        const int before = count(content);
+        const Reply r = raw(QStringLiteral("add_question"), {{"question.asker_name", "周"}, {"question.asker_email", "zhou@example.com"},
+                                                             {"question.content", content}});
+        QSqlDatabase::removeDatabase(QStringLiteral("questions"));
+        QCOMPARE(r.status, 200);
+        const QJsonObject answer = r.json();
+        if (refusal.isEmpty()) {
+            QVERIFY2(!failed(answer), qPrintable(QJsonDocument(answer).toJson()));
+            QCOMPARE(count(content), before + 1);
+        } else {
+            QCOMPARE(answer.value(QStringLiteral("exception_code")).toInt(), 1004);
+            QCOMPARE(answer.value(QStringLiteral("exception_description")).toString(), refusal);
+            QCOMPARE(count(content), 0);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("questions"));
+        QCOMPARE(call(QStringLiteral("get_sub_hotel_list")).value(QStringLiteral("hotels")).toArray().size(), 12);
+    }
+
+    void oneNewsItemHasNoPicture()
+    {
+        int bare = 0;
+        for (const QJsonValue &n : call(QStringLiteral("list_news"), {{"page", "1"}, {"per_page", "1000"}, {"only_mobile", "true"}})
+                                       .value(QStringLiteral("news_list")).toArray()) {
+            const QJsonValue logo = n[QStringLiteral("logo")];
+            if (logo.isNull() || logo.isUndefined() || logo.toString().isEmpty())
+                ++bare;
+            else
+                QCOMPARE(send(QStringLiteral("/crs_images/"), "path=" + logo.toString().toUtf8()).status, 200);
+        }
+        QCOMPARE(bare, 1);
+    }
+
     void hostileParametersChangeNothing()
     {
         const int hotels = call(QStringLiteral("get_sub_hotel_list")).value(QStringLiteral("hotels")).toArray().size();

@@ -7,6 +7,7 @@
 #include "views/HomeView.h"
 #include "views/components/Dialog.h"
 #include "views/components/LoadingPanel.h"
+#include "ScreenBuilt.h"
 
 #include <QDesktopServices>
 #include <QGeoPositionInfoSource>
@@ -136,6 +137,8 @@ class TestUiHome1 : public QObject
         LoadingPanel::hide();
         ViewControl::i()->popToFirst();
         QTest::qWait(450);
+        // The stack takes no touch until its transition is over, however slow the machine.
+        QTRY_VERIFY(!ViewControl::i()->navigator()->property("busy").toBool());
         QVERIFY(home());
         QVERIFY(ViewControl::i()->depth() == 1);
     }
@@ -320,6 +323,10 @@ private slots:
         freshHome();
         ModelLocator::i()->condition()->set_latitude(31.3);
         tap(tile.toLatin1().constData());
+        if (!screenBuilt(url)) { // not built yet: nothing moves
+            QCOMPARE(ViewControl::i()->depth(), 1);
+            return;
+        }
         QCOMPARE(ViewControl::i()->depth(), 2);
         QCOMPARE(ViewControl::i()->currentUrl().toString(), url);
         if (tile == "btnBooking")

@@ -1,6 +1,7 @@
 // The inline-search home (the shipped "g3") driven on the real screen against a
 // loopback gateway, plus the fetch-then-open moves of the navigation controller.
 #include "AppConfig.h"
+#include "ScreenBuilt.h"
 #include "FakeGateway.h"
 #include "ModelLocator.h"
 #include "ServiceControl.h"
@@ -249,7 +250,10 @@ private slots:
         // With a member, 会员 opens the hub.
         freshHome();
         press("actions_3");
-        QCOMPARE(ViewControl::i()->currentUrl().toString(), QString::fromLatin1(ViewControl::WIN_USER_CENTER));
+        if (screenBuilt(ViewControl::WIN_USER_CENTER))
+            QCOMPARE(ViewControl::i()->currentUrl().toString(), QString::fromLatin1(ViewControl::WIN_USER_CENTER));
+        else // not built yet: nothing moves
+            QCOMPARE(ViewControl::i()->depth(), 1);
         ModelLocator::i()->setUser(nullptr);
     }
 
@@ -355,7 +359,7 @@ private slots:
         QFETCH(QString, url);
         freshHome();
         press(tab.toLatin1().constData());
-        if (url.isEmpty()) {
+        if (url.isEmpty() || !screenBuilt(url)) { // no move, or a screen not built yet
             QCOMPARE(ViewControl::i()->depth(), 1);
         } else {
             QCOMPARE(ViewControl::i()->depth(), 2);
@@ -476,6 +480,14 @@ private slots:
         // Two rows: the list screen with them, in answer order.
         gw.reply(method, QStringLiteral(R"({"%1":[{"remark":"a"},{"remark":"b"}]})").arg(key).toUtf8());
         QMetaObject::invokeMethod(vc, move.toLatin1().constData());
+        if (!screenBuilt(url)) { // not built yet: the answer comes, nothing moves
+            QTRY_COMPARE(gw.count(method), 3);
+            QTest::qWait(100);
+            QCOMPARE(vc->depth(), 1);
+            QVERIFY(Dialog::openDialogs().isEmpty());
+            ModelLocator::i()->setUser(nullptr);
+            return;
+        }
         QTRY_COMPARE(vc->depth(), 2);
         QCOMPARE(vc->currentUrl().toString(), url);
         auto *list = qobject_cast<RecordList *>(vc->currentData().value<QObject *>());

@@ -4,6 +4,7 @@
 #include "AppConfig.h"
 #include "FakeGateway.h"
 #include "ModelLocator.h"
+#include "ScreenBuilt.h"
 #include "ScreenDriver.h"
 #include "ViewControl.h"
 #include "model/Card.h"
@@ -60,6 +61,14 @@ class TestUiLogin : public QObject
         for (const QUrl &u : ViewControl::i()->levelUrls())
             names << QFileInfo(u.path()).baseName();
         return names;
+    }
+    // A login without a booking ends on the hub; while the hub is not built, the
+    // login screen goes and nothing else moves.
+    bool waitForHub()
+    {
+        if (screenNameBuilt(QStringLiteral("WinUserCenter")))
+            return ui.waitForScreen("WinUserCenter");
+        return ui.waitFor([&] { return ModelLocator::i()->user() && levelNames() == QStringList{"TestHome"}; });
     }
 
 private slots:
@@ -184,7 +193,7 @@ private slots:
         gw.reply("card_login", R"({"login_result":0,"card":{"card_no":"8001"}})");
         openLogin();
         typeAndLogin(QStringLiteral("8001"), QStringLiteral("pw"));
-        QVERIFY(ui.waitForScreen("WinUserCenter"));
+        QVERIFY(waitForHub());
         QCOMPARE(ui.dialogCount(), 0);
     }
 
@@ -215,7 +224,7 @@ private slots:
         gw.clear();
         gw.reply("card_login", memberAnswer);
         QVERIFY(ui.press("loginBtn"));
-        QVERIFY(ui.waitForScreen("WinUserCenter"));
+        QVERIFY(waitForHub());
     }
 
     void routingAfterLogin_data()
@@ -242,7 +251,7 @@ private slots:
             startOrder(QStringLiteral("11"));
         openLogin(data);
         typeAndLogin(QStringLiteral("8001"), QStringLiteral("pw"));
-        QTRY_COMPARE(levelNames(), levels);
+        QTRY_COMPARE(levelNames(), reachableLevels(levels));
         if (orderInProgress) {
             // The detail of the order's hotel, searched again at the member's rate.
             QVERIFY(ui.waitForScreen("WinHotelDetail"));
@@ -292,18 +301,19 @@ private slots:
         gw.reply("card_login", memberAnswer);
         openLogin();
         typeAndLogin(QStringLiteral("8001"), QStringLiteral("pw"));
-        QTRY_COMPARE(levelNames(), (QStringList{"TestHome", "WinUserCenter"}));
+        QTRY_COMPARE(levelNames(), reachableLevels({"TestHome", "WinUserCenter"}));
     }
 
     void links()
     {
         openLogin();
         QVERIFY(ui.tap("signUp"));
-        QTRY_COMPARE(levelNames(), (QStringList{"TestHome", "WinUserLogin", "WinRegister"}));
-        ViewControl::i()->back();
+        QTRY_COMPARE(levelNames(), reachableLevels({"TestHome", "WinUserLogin", "WinRegister"}));
+        if (levelNames().size() == 3)
+            ViewControl::i()->back();
         QVERIFY(ui.waitForScreen("WinUserLogin"));
         QVERIFY(ui.tap("forgetPass"));
-        QTRY_COMPARE(levelNames(), (QStringList{"TestHome", "WinUserLogin", "WinResetPassword"}));
+        QTRY_COMPARE(levelNames(), reachableLevels({"TestHome", "WinUserLogin", "WinResetPassword"}));
     }
 
     void answerAfterLeavingDoesNothing()
@@ -325,7 +335,7 @@ private slots:
         gw.reply("card_login", memberAnswer);
         openLogin();
         typeAndLogin(QStringLiteral("8001"), QStringLiteral(" remembered "), true);
-        QVERIFY(ui.waitForScreen("WinUserCenter"));
+        QVERIFY(waitForHub());
         ViewControl::i()->setFirstScreen(ui.plainHomeUrl());
         ui.settle();
 

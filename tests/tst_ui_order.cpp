@@ -69,6 +69,8 @@ private slots:
         QCOMPARE(q.value("order.contacter"), name);
         QCOMPARE(q.value("order.mobile"), mobile);
         QCOMPARE(q.value("order.email"), email);
+        // The answer reaches this form, not the next case.
+        QTRY_VERIFY(h.text("orderInfo").contains(QStringLiteral("5001")));
     }
 
     void successShowsNumberAndNothingSendsAgain()
@@ -207,6 +209,43 @@ private slots:
         QCOMPARE(h.gw.count("create_order"), 1);
         Q_UNUSED(order)
         QCOMPARE(ModelLocator::i()->order(), nullptr);
+        QCOMPARE(h.dialogCount(), 0); // the form shows the number, no alert besides
+    }
+
+    // The order is booked even when the guest left the form before the answer:
+    // its number shows over whatever screen is up, once.
+    void successAfterLeavingShowsTheNumber_data()
+    {
+        QTest::addColumn<QString>("leaveBy");
+        QTest::addColumn<QString>("landsOn");
+        QTest::newRow("back control") << "backBtn" << "WinHotelDetail";
+        QTest::newRow("home control") << "home" << "TestHome";
+        QTest::newRow("device back key") << "key" << "WinHotelDetail";
+    }
+    void successAfterLeavingShowsTheNumber()
+    {
+        QFETCH(QString, leaveBy);
+        QFETCH(QString, landsOn);
+        h.gw.reply("search_hotel_rates", R"({"room_avail_records":[]})");
+        h.gw.reply("create_order", R"({"room_order_id":"8086"})", 200, 600);
+        h.startOrder();
+        ViewControl::i()->showHotelDetail(QStringLiteral("11"));
+        QVERIFY(h.waitForScreen("WinHotelDetail"));
+        openForm(QStringLiteral("钱十一"), QStringLiteral("13500135000"), QString());
+        QVERIFY(h.press("confirmBtn"));
+        if (leaveBy == "key")
+            QTest::keyClick(h.win, Qt::Key_Back);
+        else
+            QVERIFY(h.tap(leaveBy.toLatin1().constData()));
+        QVERIFY(h.waitForScreen(landsOn.toLatin1().constData()));
+        QCOMPARE(h.dialogCount(), 0);
+        QVERIFY(h.waitForAlert());
+        QCOMPARE(h.alertText(), WinCreateOrder::successText(QStringLiteral("8086")));
+        QVERIFY(h.alertText().contains(QStringLiteral("8086")));
+        QCOMPARE(h.dialogCount(), 1);
+        QCOMPARE(ModelLocator::i()->order(), nullptr);
+        QVERIFY(h.onScreen(landsOn.toLatin1().constData()));
+        QCOMPARE(h.gw.count("create_order"), 1);
     }
 
     void lateAnswerLeavesANewerOrderAlone()
@@ -302,6 +341,7 @@ private slots:
         QTRY_COMPARE(h.gw.count("create_order"), 1);
         QCOMPARE(h.gw.lastQuery("create_order").value("order.earliest_arrive"), QStringLiteral("1000"));
         QCOMPARE(h.gw.lastQuery("create_order").value("order.latest_arrive"), QStringLiteral("1500"));
+        QTRY_VERIFY(h.text("orderInfo").contains(QStringLiteral(" 3 "))); // the answer reaches this form
     }
 
     // --- order lookup -------------------------------------------------------------

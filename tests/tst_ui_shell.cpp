@@ -7,8 +7,10 @@
 #include "service/JsonService.h"
 #include "views/components/Dialog.h"
 #include "views/components/LoadingPanel.h"
+#include "views/components/Modals.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -31,13 +33,29 @@ public:
         data << screenData;
         returns << returnData;
     }
+    QStringList notes;
+    Q_INVOKABLE void note(const QString &what) { notes << what; }
     void clear()
     {
         created.clear();
         data.clear();
         returns.clear();
+        notes.clear();
     }
 };
+
+// Counts the warnings that name a text, to see that a fault is logged once.
+namespace {
+QStringList g_warnings;
+QtMessageHandler g_previousHandler = nullptr;
+void recordWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+} // namespace
 
 class WebViewStub : public QObject
 {
@@ -61,7 +79,7 @@ class TestUiShell : public QObject
     {
         QFile f(dir.filePath(name + ".qml"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("import QtQuick\nimport Solvane\n"
+        f.write(QStringLiteral("import QtQuick\nimport QtQuick.Controls\nimport Solvane\n"
                                "Item { objectName: \"%1\"; property var screenData; property var returnData\n"
                                "  width: parent ? parent.width : 0; height: parent ? parent.height : 0\n"
                                "  Component.onCompleted: probe.screenCreated(\"%1\", screenData, returnData)\n%2\n}\n")
@@ -88,6 +106,11 @@ class TestUiShell : public QObject
         auto *b = popup->findChild<QQuickItem *>(QLatin1String(button));
         QVERIFY(b && b->isVisible());
         QTest::mouseClick(win, Qt::LeftButton, {}, centre(b));
+    }
+    void typeKeys(const char *keys)
+    {
+        for (const char *k = keys; *k; ++k)
+            QTest::keyClick(win, *k);
     }
     void closeAllDialogs()
     {
@@ -121,6 +144,18 @@ private slots:
         for (const char *n : {"ScreenA", "ScreenB", "ScreenC"})
             writeScreen(QString::fromLatin1(n));
         writeScreen(QStringLiteral("ScreenTitled"), QStringLiteral("TitleBar { title: \"标题\" }"));
+        // A screen with a back of its own, behind the app-wide back button.
+        writeScreen(QStringLiteral("ScreenOwnBack"),
+                    QStringLiteral("TitleBar { title: \"自有返回\" }\nfunction back() { probe.note(\"own back\") }"));
+        // A picker that hands back the object it edits.
+        writeScreen(QStringLiteral("ScreenPickerTitled"),
+                    QStringLiteral("TitleBar { title: \"选择\" }\nproperty var returnObject: \"picked\""));
+        writeScreen(QStringLiteral("ScreenField"),
+                    QStringLiteral("TextField { objectName: \"field\"; y: 60; width: 200; focus: true }"));
+        QFile broken(dir.filePath("ScreenBroken.qml"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("import QtQuick\nItem { NoSuchType {} }\n");
+        broken.close();
 
         engine = new QQmlApplicationEngine(this);
         engine->rootContext()->setContextProperty(QStringLiteral("probe"), &probe);
@@ -431,6 +466,265 @@ private slots:
         closeAllDialogs();
     }
 
+    // The device back key with a pop-up open acts on the pop-up alone: an alert as
+    // its OK, a confirmation as its cancel, the busy panel not at all. Nothing
+    // reaches the screen below, and on the home screen the app stays open.
+    void deviceBackActsOnThePopupOnly_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("onHome");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("okRuns");
+        for (bool home : {false, true}) {
+            const char *where = home ? ", on the home screen" : ", on a screen above";
+            QTest::addRow("alert%s", where) << "alert" << home << true << 1;
+            QTest::addRow("confirmation%s", where) << "confirm" << home << true << 0;
+            QTest::addRow("busy panel%s", where) << "busy" << home << false << 0;
+        }
+    }
+    void deviceBackActsOnThePopupOnly()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, onHome);
+        QFETCH(bool, closes);
+        QFETCH(int, okRuns);
+        ViewControl *vc = ViewControl::i();
+        vc->setFirstScreen(screen("ScreenA"));
+        if (!onHome)
+            vc->push(screen("ScreenTitled"));
+        QTRY_VERIFY(item(onHome ? "ScreenA" : "ScreenTitled"));
+        const int depth = vc->depth();
+        int runs = 0;
+        // The OK of "取消成功" pops the screen: the key must not pop one more.
+        auto onOK = [&]() {
+            ++runs;
+            vc->back();
+        };
+        QQuickItem *popup = nullptr;
+        if (kind == "alert")
+            popup = Dialog::alert(QStringLiteral("取消成功"), nullptr, true, onOK);
+        else if (kind == "confirm")
+            popup = Dialog::confirm(QStringLiteral("确定吗?"), nullptr, true, onOK);
+        else {
+            LoadingPanel::alert(item("app"));
+            popup = LoadingPanel::panel();
+        }
+        QVERIFY(popup);
+        QPointer<QQuickItem> open(popup);
+        QVERIFY(Modals::i()->active());
+        QTest::keyClick(win, Qt::Key_Back);
+        QCOMPARE(runs, okRuns);
+        QCOMPARE(vc->depth(), okRuns ? std::max(1, depth - 1) : depth);
+        const bool stillOpen = open && open->parentItem() && open->isVisible();
+        QCOMPARE(stillOpen, !closes);
+        QCOMPARE(Modals::i()->active(), !closes);
+        if (!closes) // taken by the panel, not left to the platform
+            QVERIFY(vc->deviceBack());
+        closeAllDialogs();
+        QVERIFY(!Modals::i()->active());
+        // With nothing open the key is the screen's back again.
+        if (vc->depth() > 1) {
+            QTest::keyClick(win, Qt::Key_Back);
+            QCOMPARE(vc->depth(), 1);
+        } else {
+            QVERIFY(!vc->deviceBack());
+        }
+    }
+
+    // A pop-up takes the keyboard: the field below takes no typing while it shows
+    // and gets the focus back after.
+    void keysStayWithThePopup()
+    {
+        ViewControl *vc = ViewControl::i();
+        vc->setFirstScreen(screen("ScreenA"));
+        vc->push(screen("ScreenField"));
+        QTRY_VERIFY(item("field"));
+        QQuickItem *field = item("field");
+        field->forceActiveFocus();
+        typeKeys("ab");
+        QCOMPARE(field->property("text").toString(), QStringLiteral("ab"));
+        QQuickItem *a = Dialog::alert(QStringLiteral("挡住键盘"));
+        QVERIFY(!field->hasActiveFocus());
+        typeKeys("cd");
+        QTest::keyClick(win, Qt::Key_Backspace);
+        QCOMPARE(field->property("text").toString(), QStringLiteral("ab"));
+        LoadingPanel::alert(item("app"));
+        typeKeys("e");
+        LoadingPanel::hide();
+        QVERIFY(!field->hasActiveFocus()); // the alert is still up
+        typeKeys("f");
+        QCOMPARE(field->property("text").toString(), QStringLiteral("ab"));
+        Dialog::okHandler(a);
+        QVERIFY(field->hasActiveFocus());
+        typeKeys("g");
+        QCOMPARE(field->property("text").toString(), QStringLiteral("abg"));
+    }
+
+    // The device key and the app-wide back button take one path: a screen's own
+    // back() when it has one, else a pop that hands down its return object.
+    void oneBackPath_data()
+    {
+        QTest::addColumn<QString>("screenName");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<int>("depthAfter");
+        QTest::addColumn<QString>("handedDown");
+        QTest::newRow("own back, key") << "ScreenOwnBack" << true << "own back" << 2 << "";
+        QTest::newRow("own back, button") << "ScreenOwnBack" << false << "own back" << 2 << "";
+        QTest::newRow("picker, key") << "ScreenPickerTitled" << true << "" << 1 << "picked";
+        QTest::newRow("picker, button") << "ScreenPickerTitled" << false << "" << 1 << "picked";
+    }
+    void oneBackPath()
+    {
+        QFETCH(QString, screenName);
+        QFETCH(bool, byKey);
+        QFETCH(QString, note);
+        QFETCH(int, depthAfter);
+        QFETCH(QString, handedDown);
+        ViewControl *vc = ViewControl::i();
+        probe.clear();
+        vc->setFirstScreen(screen("ScreenA"));
+        vc->push(screen(screenName));
+        QTRY_VERIFY(item(qPrintable(screenName)));
+        QTest::qWait(450); // the push transition
+        if (byKey) {
+            QTest::keyClick(win, Qt::Key_Back);
+        } else {
+            QQuickItem *back = item("appBackBtn");
+            QVERIFY(back && back->isVisible());
+            QTest::mouseClick(win, Qt::LeftButton, {}, centre(back));
+        }
+        QCOMPARE(probe.notes, note.isEmpty() ? QStringList() : QStringList{note});
+        QCOMPARE(vc->depth(), depthAfter);
+        if (!handedDown.isEmpty()) {
+            QTRY_VERIFY(item("ScreenA"));
+            QCOMPARE(probe.returns.last().toString(), handedDown);
+        }
+    }
+
+    // A screen that cannot be made leaves everything as it was: no level, the
+    // same screen, one warning; one back then leaves that screen.
+    void pushOfAScreenThatCannotBeMade_data()
+    {
+        QTest::addColumn<QString>("screenName");
+        QTest::newRow("missing file") << "ScreenMissing";
+        QTest::newRow("broken file") << "ScreenBroken";
+    }
+    void pushOfAScreenThatCannotBeMade()
+    {
+        QFETCH(QString, screenName);
+        ViewControl *vc = ViewControl::i();
+        vc->setFirstScreen(screen("ScreenA"));
+        vc->push(screen("ScreenB"), QStringLiteral("for B"));
+        QTRY_VERIFY(item("ScreenB"));
+        QTest::qWait(450);
+        QQuickItem *shown = vc->currentScreen();
+        int changes = 0;
+        auto c = connect(vc, &ViewControl::stackChanged, this, [&]() { ++changes; });
+        g_warnings.clear();
+        g_previousHandler = qInstallMessageHandler(recordWarning);
+        vc->push(screen(screenName), QStringLiteral("lost"));
+        qInstallMessageHandler(g_previousHandler);
+        disconnect(c);
+        QCOMPARE(changes, 0);
+        QCOMPARE(vc->depth(), 2);
+        QCOMPARE(vc->currentUrl(), screen("ScreenB"));
+        QCOMPARE(vc->currentData().toString(), QStringLiteral("for B"));
+        QCOMPARE(vc->currentScreen(), shown);
+        QCOMPARE(vc->shownUrl(), vc->currentUrl());
+        const QStringList named = g_warnings.filter(screenName + ".qml");
+        QCOMPARE(named.size(), 1);
+        QVERIFY2(named.first().startsWith("screen not available:"), qPrintable(named.first()));
+        QTest::keyClick(win, Qt::Key_Back);
+        QCOMPARE(vc->depth(), 1);
+        QTRY_VERIFY(item("ScreenA"));
+    }
+
+    // What goes down as a return object, or still stands on a level below, is
+    // never deleted under the screen that reads it; the rest of the stack's data
+    // still goes once its screen has gone.
+    void returnObjectsOutliveTheirLevel()
+    {
+        ViewControl *vc = ViewControl::i();
+        vc->setFirstScreen(screen("ScreenA"));
+        QPointer<QObject> picked = new QObject; // parentless, as a form hands it to a picker
+        QPointer<QObject> shared = new QObject;
+        QPointer<QObject> dropped = new QObject;
+        vc->push(screen("ScreenB"), QVariant::fromValue<QObject *>(shared.data()));
+        vc->push(screen("ScreenC"), QVariant::fromValue<QObject *>(shared.data()));
+        vc->back(); // B still shows shared
+        vc->push(screen("ScreenC"), QVariant::fromValue<QObject *>(picked.data()));
+        vc->back(QVariant::fromValue<QObject *>(picked.data()));
+        QTRY_VERIFY(item("ScreenB"));
+        QCOMPARE(probe.returns.last().value<QObject *>(), picked.data());
+        vc->push(screen("ScreenC"), QVariant::fromValue<QObject *>(dropped.data()));
+        vc->back();
+        // The screen below holds the return object well past the stack's delay.
+        QTest::qWait(2300);
+        QVERIFY(picked);
+        QVERIFY(shared);
+        picked->setObjectName(QStringLiteral("still here"));
+        QVERIFY(!dropped); // a popped level's own data does not stay for ever
+        QCOMPARE(vc->depth(), 2);
+        vc->popToFirst();
+    }
+
+    // A long server text never pushes the dialog's buttons off the window: the
+    // text scrolls inside, the buttons stay within reach.
+    void longTextKeepsButtonsOnScreen_data()
+    {
+        QTest::addColumn<bool>("isAlert");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("alert") << true << "alertOkBtn";
+        QTest::newRow("confirmation, OK") << false << "okBtn";
+        QTest::newRow("confirmation, cancel") << false << "cancelBtn";
+    }
+    void longTextKeepsButtonsOnScreen()
+    {
+        QFETCH(bool, isAlert);
+        QFETCH(QString, button);
+        ViewControl::i()->setFirstScreen(screen("ScreenTitled"));
+        QTRY_VERIFY(item("ScreenTitled"));
+        QString text = QStringLiteral("订单提交失败，请重试\n原因：");
+        while (text.size() < 10000)
+            text += QStringLiteral("服务器返回了很长的错误说明 Server said something long. ");
+        int runs = 0;
+        auto onOK = [&]() { ++runs; };
+        QQuickItem *d = isAlert ? Dialog::alert(text, nullptr, true, onOK) : Dialog::confirm(text, nullptr, true, onOK);
+        QVERIFY(d);
+        QCoreApplication::processEvents();
+        auto *panel = d->findChild<QQuickItem *>("panel");
+        auto *scroll = d->findChild<QQuickItem *>("messageScroll");
+        QVERIFY(panel && scroll);
+        const QRectF panelRect = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+        QVERIFY2(QRectF(0, 0, win->width(), win->height()).contains(panelRect), qPrintable(QString::number(panelRect.height())));
+        QVERIFY(scroll->property("contentHeight").toReal() > scroll->height());
+        QVERIFY(scroll->height() > 100); // the text still has most of the panel
+        for (const char *name : {"alertOkBtn", "okBtn", "cancelBtn"}) {
+            auto *b = d->findChild<QQuickItem *>(QLatin1String(name));
+            if (!b->isVisible())
+                continue;
+            const QRectF r = b->mapRectToScene(QRectF(0, 0, b->width(), b->height()));
+            QVERIFY2(panelRect.contains(r), name);
+        }
+        if (isAlert)
+            shoot(QStringLiteral("Dialog_long"));
+        // The text scrolls: a flick moves it, the buttons stay where they are.
+        auto *b = d->findChild<QQuickItem *>(button);
+        const QPointF before = b->mapToScene(QPointF(0, 0));
+        QMetaObject::invokeMethod(scroll, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -3000));
+        QTRY_VERIFY(scroll->property("contentY").toReal() > 0);
+        QCOMPARE(b->mapToScene(QPointF(0, 0)), before);
+        QTest::mouseClick(win, Qt::LeftButton, {}, centre(b));
+        QVERIFY(Dialog::openDialogs().isEmpty());
+        QCOMPARE(runs, button == "cancelBtn" ? 0 : 1);
+        // A short text takes only the room it needs.
+        QQuickItem *shortOne = Dialog::alert(QStringLiteral("短"));
+        auto *shortScroll = shortOne->findChild<QQuickItem *>("messageScroll");
+        QCOMPARE(shortScroll->height(), shortScroll->property("contentHeight").toReal());
+        closeAllDialogs();
+    }
+
     void busyPanelIsOneAndHidesItself()
     {
         ViewControl::i()->setFirstScreen(screen("ScreenA"));
@@ -511,8 +805,11 @@ private slots:
         config->set_hotelgroup_id(oldGroup);
         config->set_hotel_id(oldHotel);
         config->set_require_login(false);
-        if (url.isEmpty()) {
+        // A screen not built yet is no move: nothing is recorded.
+        const bool built = url.startsWith("qrc:") && QFile::exists(QString(url).mid(3));
+        if (url.isEmpty() || (url != "first" && !built)) {
             QCOMPARE(vc->depth(), 2);
+            QCOMPARE(vc->currentUrl(), screen("ScreenB"));
         } else if (url == "first") {
             QCOMPARE(vc->depth(), 1);
             QTRY_VERIFY(item("ScreenA"));

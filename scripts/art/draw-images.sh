@@ -24,6 +24,26 @@ tile phone    e0cd '#43A047'
 tile shutdown e8ac '#757575'
 tile www      e894 '#1E88E5'
 
+# The red tiles of the two CRS homes (the "_s" ones are the smaller column icons).
+redtile() { # name codepoint size
+    local r=$(($3 * 18 / 128)) e=$(($3 - 5))
+    convert -size ${3}x${3} xc:none -fill '#B71C1C' -draw "roundrectangle 4,4 $e,$e $r,$r" \
+        -fill '#D32F2F' -draw "roundrectangle 4,4 $e,$(($3 / 2)) $r,$r" \
+        -font "$ICONS" -pointsize $(($3 * 5 / 8)) -fill white -gravity center -annotate +0+0 "$(printf "\\u$2")" \
+        "assets/images/$1.png"
+}
+redtile red_booking   e916 128
+redtile red_find      e8b6 128
+redtile red_news      e02f 128
+redtile red_traffic   e530 128
+redtile red_map       e55b 128
+redtile red_contact   e0cf 128
+redtile red_phone     e0cd 128
+redtile red_website   e894 128
+redtile red_news_s    e02f 72
+redtile red_hotel_s   e53a 72
+redtile red_contact_s e0cf 72
+
 convert -size 64x64 xc:none -font "$ICONS" -pointsize 52 -fill white -gravity center \
     -annotate +0+0 "$(printf '\ue0b0')" assets/images/call.png
 

@@ -8,9 +8,9 @@ void HotelManager::getSubHotelList(GatewayResult onResult)
     GatewayService::getSubHotelList({}, std::move(onResult));
 }
 
-void HotelManager::addQuestion(const Question &question, GatewayResult onResult)
+void HotelManager::addQuestion(const Question &question, GatewayResult onResult, GatewayFault onFault)
 {
-    GatewayService::addQuestion(question.toAddQuestionRequest(), std::move(onResult));
+    GatewayService::addQuestion(question.toAddQuestionRequest(), std::move(onResult), std::move(onFault));
 }
 
 void HotelManager::getTypeNewsList(const QString &newsTypeName, GatewayResult onResult)

@@ -11,7 +11,7 @@ class HotelManager
 {
 public:
     static void getSubHotelList(GatewayResult onResult);
-    static void addQuestion(const Question &question, GatewayResult onResult);
+    static void addQuestion(const Question &question, GatewayResult onResult, GatewayFault onFault = {});
     // All news of one type (page 1 of 1000); an empty name asks for every type.
     static void getTypeNewsList(const QString &newsTypeName, GatewayResult onResult);
     static void getNewsDetail(int newsId, GatewayResult onResult);

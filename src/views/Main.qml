@@ -23,14 +23,14 @@ Window {
             objectName: "stack"
             anchors.fill: parent
 
-            // A screen that cannot be loaded leaves the current one in place.
+            // Answers the screen made, or why none could be made; then the current
+            // screen stays in place and ViewControl records no level.
             function go(url, props, pop) {
                 const screen = Qt.createComponent(url)
-                if (screen.status !== Component.Ready) {
-                    console.warn("screen not available:", url, screen.errorString())
-                    return null
-                }
-                return replace(null, screen, props, pop ? StackView.PopTransition : StackView.PushTransition)
+                if (screen.status !== Component.Ready)
+                    return screen.errorString().trim()
+                const made = replace(null, screen, props, pop ? StackView.PopTransition : StackView.PushTransition)
+                return made ? made : "the screen could not be created"
             }
         }
 

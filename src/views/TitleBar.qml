@@ -4,8 +4,11 @@ import Solvane
 import Solvane.Core as Core
 
 // The title bar of a screen: navigation area, title, action area. A screen that
-// puts nothing into the navigation area gets the app-wide back button, which pops
-// the screen on touch-down; a home screen sets `appBackButton: false`.
+// puts nothing into the navigation area gets the app-wide back button, which on
+// touch-down takes the one back path (ViewControl.screenBack, the same as the
+// device back key); a home screen sets `appBackButton: false`. A screen's own
+// back control in navigationContent calls the root's `back()`, which the device
+// key then runs too (see ViewControl.h).
 Rectangle {
     id: bar
     objectName: "titleBar"
@@ -33,7 +36,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         visible: bar.appBackButton && navArea.children.length === 0
         text: "返回"
-        onPressed: Core.ViewControl.back()
+        onPressed: Core.ViewControl.screenBack()
     }
 
     Text {

@@ -1,5 +1,7 @@
 #include "views/booking/EmbeddedMap.h"
 
+#include "views/components/Modals.h"
+
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -28,6 +30,10 @@ QQuickItem *EmbeddedMap::open(QQuickItem *screen, const QRectF &rect)
     view->setZ(1000);
     view->setPosition(rect.topLeft());
     view->setSize(rect.size());
+    // Drawn above the whole app (natively, on a phone): it would cover any
+    // pop-up, so it steps aside while one is open.
+    view->setVisible(!Modals::i()->active());
+    QObject::connect(Modals::i(), &Modals::activeChanged, view, [view](bool modal) { view->setVisible(!modal); });
     m_view = view;
     return view;
 }

@@ -6,7 +6,9 @@
 
 // The one embedded web view a screen may lay over the app's window for a map
 // page. The view is made on demand from MapWebView.qml in the screen's engine
-// and lives outside the screen's item tree, so the screen disposes of it.
+// and lives outside the screen's item tree, so the screen disposes of it. It
+// hides while an alert, a confirmation or the busy panel is open (Modals) and
+// shows again after; every map screen gets that by opening its view here.
 class EmbeddedMap
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "AppConfig.h"
 #include "ViewControl.h"
+#include "views/components/Modals.h"
 
 #include <QHash>
 #include <QPointer>
@@ -69,6 +70,7 @@ QQuickItem *Dialog::open(const QString &text, bool isAlert, QObject *parent, boo
     popup->setPosition({0, 0});
     prune();
     dialogs().append({popup, std::move(onOK)});
+    Modals::i()->opened(popup, isAlert ? Modals::Alert : Modals::Confirmation);
     return popup;
 }
 
@@ -98,6 +100,7 @@ static Dialog::Handler takeDialog(QQuickItem *popup, bool *found)
         popup->setVisible(false);
         popup->setParentItem(nullptr);
         popup->deleteLater();
+        Modals::i()->closed(popup);
     }
     return fn;
 }

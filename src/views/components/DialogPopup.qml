@@ -25,6 +25,10 @@ Rectangle {
         id: panel
         objectName: "panel"
         width: Math.min(root.width - 40, 300)
+        // Never taller than the app: a long text scrolls inside, the buttons stay.
+        readonly property real maxHeight: Math.max(0, root.height - 40)
+        // The title, the spacing and the button rows around the message.
+        readonly property real chrome: 40 + 18 + 18 + hboxConfirm.height + hboxAlert.height + 14
         height: column.implicitHeight
         anchors.centerIn: parent
         radius: 6
@@ -50,16 +54,29 @@ Rectangle {
                 }
             }
             Item { width: 1; height: 18 }
-            Text {
-                textFormat: Text.PlainText
-                objectName: "message"
+            Flickable {
+                id: messageScroll
+                objectName: "messageScroll"
                 x: 16
                 width: parent.width - 32
-                text: root.text
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                font.pixelSize: 15
-                color: "#333333"
+                height: Math.min(message.implicitHeight, Math.max(0, panel.maxHeight - panel.chrome))
+                contentHeight: message.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {
+                    policy: messageScroll.contentHeight > messageScroll.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                }
+                Text {
+                    id: message
+                    objectName: "message"
+                    textFormat: Text.PlainText
+                    width: messageScroll.width
+                    text: root.text
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: 15
+                    color: "#333333"
+                }
             }
             Item { width: 1; height: 18 }
             Row {

@@ -3,6 +3,7 @@
 #include "AppConfig.h"
 #include "ViewControl.h"
 #include "views/components/Dialog.h"
+#include "views/components/Modals.h"
 
 #include <QPointer>
 #include <QQmlComponent>
@@ -66,6 +67,7 @@ void LoadingPanel::hide()
     p->setVisible(false);
     p->setParentItem(nullptr);
     p->deleteLater();
+    Modals::i()->closed(p);
     if (onClose)
         onClose(p);
 }
@@ -100,6 +102,8 @@ void LoadingPanel::alert(QObject *parent, bool modal, CloseHandler onClose)
     p->setPosition({(w - p->width()) / 2, (h - p->height()) / 2});
     g_panel = p;
     g_onClose = std::move(onClose);
+    if (modal)
+        Modals::i()->opened(p, Modals::Busy);
 }
 
 LoadingPanelQml::LoadingPanelQml(QObject *parent) : QObject(parent) {}

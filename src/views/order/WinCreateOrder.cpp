@@ -11,6 +11,7 @@
 #include "util/CloneUtil.h"
 #include "util/ValidUtil.h"
 #include "views/components/Dialog.h"
+#include "views/order/TopScreen.h"
 
 namespace {
 // Kept on the order itself, so that a form created again on the same order (after
@@ -25,10 +26,11 @@ QPointer<WinCreateOrder> &activeForm()
     return form;
 }
 
+// A form on its way out (popped, in its transition) no longer counts.
 WinCreateOrder *formOf(Order *order)
 {
     WinCreateOrder *f = activeForm();
-    return f && f->order() == order ? f : nullptr;
+    return f && f->order() == order && isTopScreen(f) ? f : nullptr;
 }
 
 void finishSending(Order *order)
@@ -116,9 +118,13 @@ void WinCreateOrder::confirm()
                     finishSending(order);
                     if (WinCreateOrder *f = formOf(order)) {
                         f->orderSuccess(answer);
-                    } else if (ModelLocator::i()->order() == order) {
-                        ModelLocator::i()->setOrder(nullptr);
+                        return;
                     }
+                    // The guest left the form: the order is booked all the same,
+                    // and its number must reach them over whatever screen is up.
+                    if (ModelLocator::i()->order() == order)
+                        ModelLocator::i()->setOrder(nullptr);
+                    Dialog::alert(successText(answer.text(QStringLiteral("room_order_id"))));
                 }),
         guarded(order, [order](const QString &message) {
             finishSending(order);
@@ -164,8 +170,12 @@ void WinCreateOrder::setLatest()
 
 void WinCreateOrder::back()
 {
+    // The confirmation offers no way back to the form (the order must not go
+    // twice); the device key leaves it the way it does offer, home.
     if (m_viewState == QLatin1String("normal"))
         ViewControl::i()->back();
+    else
+        ViewControl::i()->toHome();
 }
 
 void WinCreateOrder::index()

@@ -1,0 +1,28 @@
+#include "views/CrsSingleHome1View.h"
+
+#include "ViewControl.h"
+
+void CrsSingleHome1View::init()
+{
+    runInitSteps({1, 4, 5});
+}
+
+void CrsSingleHome1View::roomBooking()
+{
+    ViewControl::i()->showSearchForm();
+}
+
+void CrsSingleHome1View::promotionList()
+{
+    ViewControl::i()->push(WIN_PROMOTION_RATE_LIST);
+}
+
+void CrsSingleHome1View::trafficInfo()
+{
+    ViewControl::i()->push(WIN_TRAFFIC_INFO);
+}
+
+void CrsSingleHome1View::map()
+{
+    ViewControl::i()->push(WIN_HOTEL_MAP);
+}

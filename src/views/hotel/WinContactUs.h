@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QString>
+
+struct Question;
+
+// The chain's contact data and the question form.
+class WinContactUs : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool bookingPhoneVisible READ bookingPhoneVisible NOTIFY layoutChanged)
+    Q_PROPERTY(bool submitEnabled READ submitEnabled NOTIFY submitEnabledChanged)
+public:
+    static constexpr const char *SENT = "留言成功";
+
+    explicit WinContactUs(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+
+    bool bookingPhoneVisible() const { return m_bookingPhoneVisible; }
+    bool submitEnabled() const { return m_submitEnabled; }
+
+    // The booking-telephone label shows for a number holding "400" anywhere.
+    static bool showsBookingPhone(const QString &bookingPhone);
+    // The first failing check's message, in order, or an empty text when all
+    // pass. Emptiness looks at the trimmed input, the formats at it as typed.
+    static QString check(const QString &name, const QString &mobile, const QString &email, const QString &content);
+    // The question as typed.
+    static Question question(const QString &name, const QString &mobile, const QString &email, const QString &content);
+
+    Q_INVOKABLE void init();
+    Q_INVOKABLE void submit(const QString &name, const QString &mobile, const QString &email, const QString &content);
+    Q_INVOKABLE void addQuestionSuccess();
+    Q_INVOKABLE void openWebsite();
+
+signals:
+    void layoutChanged();
+    void submitEnabledChanged();
+
+private:
+    void setSubmitEnabled(bool on);
+    bool m_bookingPhoneVisible = false;
+    bool m_submitEnabled = true;
+};

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls
+import Solvane
+import Solvane.Core as Core
+
+Core.WinHotelMap {
+    id: screen
+    readonly property string title: "地图位置"
+    width: parent ? parent.width : 360
+    height: parent ? parent.height : 600
+    Component.onCompleted: init()
+
+    Rectangle { anchors.fill: parent; color: "#f2f2f2" }
+
+    TitleBar {
+        id: bar
+        title: screen.title
+    }
+
+    Text {
+        textFormat: Text.PlainText
+        objectName: "noHotel"
+        anchors.centerIn: parent
+        visible: !screen.hotel
+        text: "酒店信息正在加载，请稍后再试"
+        font.pixelSize: 15
+        color: "#777777"
+    }
+}

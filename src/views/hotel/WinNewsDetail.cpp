@@ -1,0 +1,57 @@
+#include "views/hotel/WinNewsDetail.h"
+
+#include "manager/LoadManager.h"
+#include "model/News.h"
+#include "views/booking/RowImage.h"
+
+#include <QPointer>
+
+void WinNewsDetail::setScreenData(const QVariant &d)
+{
+    m_screenData = d;
+    emit screenDataChanged();
+}
+
+News *WinNewsDetail::news() const
+{
+    return qobject_cast<News *>(m_screenData.value<QObject *>());
+}
+
+QObject *WinNewsDetail::newsObject() const
+{
+    return news();
+}
+
+void WinNewsDetail::init()
+{
+    News *n = news();
+    if (!n)
+        return;
+    // The same cached file as the news row's.
+    if (!n->logo().isEmpty()) {
+        QPointer<WinNewsDetail> self(this);
+        LoadManager::instance()->load(
+            n->logoUrl(), this,
+            [self](const QByteArray &bytes, const QVariantList &) {
+                if (!self)
+                    return;
+                self->m_img = RowImage::toSource(bytes);
+                emit self->imgChanged();
+            },
+            QStringLiteral("news/") + n->logo());
+    }
+    m_title = n->title();
+    emit titleChanged();
+}
+
+QString WinNewsDetail::text() const
+{
+    News *n = news();
+    if (!n)
+        return {};
+    QStringList head;
+    for (const QString &s : {n->show_date(), n->publisher()})
+        if (!s.isEmpty())
+            head << s;
+    return head.isEmpty() ? n->content() : head.join(QStringLiteral("  ")) + QStringLiteral("\n\n") + n->content();
+}

@@ -1,0 +1,15 @@
+#include "views/hotel/WinTrafficInfo.h"
+
+#include "ModelLocator.h"
+#include "model/Hotel.h"
+
+QObject *WinTrafficInfo::hotelObject() const
+{
+    return m_hotel.data();
+}
+
+void WinTrafficInfo::init()
+{
+    m_hotel = ModelLocator::i()->getHotel(ModelLocator::i()->currentHotelId());
+    emit hotelChanged();
+}
