@@ -91,6 +91,9 @@ public:
     // Pops the stack back to its first screen.
     Q_INVOKABLE void popToFirst();
     Q_INVOKABLE void toHome() { popToFirst(); }
+    // Gives the current level a data object that its re-creations get back as
+    // `screenData` (a form that must outlive visits to the screens above it).
+    Q_INVOKABLE void keepCurrentData(const QVariant &data);
 
     // Shared moves.
     Q_INVOKABLE void toUserHome();
@@ -117,6 +120,8 @@ signals:
     void navigatorChanged();
     void appChanged();
     void stackChanged();
+    // Every push as asked for, before the screen is shown (tests follow moves with it).
+    void pushRequested(const QUrl &url, const QVariant &screenData);
 
 private:
     friend class Singleton<ViewControl>;
