@@ -367,3 +367,21 @@ void HomeView::onGeoTimeout()
     m_ended = true;
     emit nearByChanged();
 }
+
+void HomeView::setTitle(const QString &title)
+{
+    m_title = title;
+    emit titleChanged();
+}
+
+void HomeView::setLocateGps(bool located)
+{
+    m_locateGps = located;
+    emit nearByChanged();
+}
+
+QGeoPositionInfoSource *HomeView::createPositionSource(QObject *parent)
+{
+    return g_factorySet ? (g_sourceFactory ? g_sourceFactory(parent) : nullptr)
+                        : QGeoPositionInfoSource::createDefaultSource(parent);
+}

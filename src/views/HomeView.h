@@ -113,4 +113,11 @@ private:
     QPointer<QTimer> m_geoTimer;
     QVariant m_screenData;
     QVariant m_returnData;
+
+protected:
+    // For the homes whose title or near-by search differ from the family's.
+    void setTitle(const QString &title);
+    void setLocateGps(bool located);
+    // A positioning source from the factory that tests set, else the platform's default.
+    static QGeoPositionInfoSource *createPositionSource(QObject *parent);
 };
