@@ -58,8 +58,16 @@ class TestEditionHomes : public QObject
     EditionHarness h;
     ScreenDriver &d = h.d;
 
+    // Each edition's home as its own configuration would show it.
+    static QString chainName(const QString &style)
+    {
+        static const QHash<QString, QString> names{{"merrin", "美林酒店"}, {"fenwa", "芬华酒店"},
+                                                   {"tiskel", "缇斯克酒店"}, {"zel", "泽尔酒店"}};
+        return names.value(style);
+    }
     bool showHome(const QString &style)
     {
+        AppConfig::i()->set_name(chainName(style));
         ViewControl::i()->setFirstScreen(Solvane::homeScreenUrl(style));
         h.freshHome();
         return d.waitForScreen(Solvane::homeScreenName(style));
@@ -347,7 +355,7 @@ private slots:
         QVERIFY(!d.visible(QStringLiteral("titleBar")));
         QVERIFY(!d.visible(QStringLiteral("btnExit"))); // in the hidden bar
         QCOMPARE(h.controlOrder(), order);
-        QCOMPARE(d.top()->property("title").toString(), QStringLiteral("美林酒店"));
+        QCOMPARE(d.top()->property("title").toString(), chainName(style));
         d.shoot(style == QLatin1String("zel") ? QStringLiteral("ZELHomeView") : QStringLiteral("FenwaHomeView"));
     }
 
