@@ -10,7 +10,10 @@
 #include "ViewControl.h"
 #include "model/Order.h"
 #include "model/RecordList.h"
+#include "ServiceControl.h"
+#include "model/Question.h"
 #include "service/BookingManager.h"
+#include "service/HotelManager.h"
 #include "service/JsonService.h"
 #include "service/UserManager.h"
 #include "util/SysUtil.h"
@@ -49,6 +52,7 @@ class TestRoadFaults : public QObject
 
     GatewayProcess gateway;
     QStringList alerts;
+    QPointer<QObject> cacheWatch;
     QHash<QString, Road> roads;
 
     static void startApp()
@@ -129,6 +133,36 @@ class TestRoadFaults : public QObject
                            [this](const Seen &) { return alerts.size() == 1 && alerts[0] != kBusy; }};
         roads["login"] = {"card_login", false, [=](Seen *s) { UserManager::signIn(kCard, kPassword, keep(s)); },
                           has("card")};
+        // The promotions cache: a result is the cache being filled.
+        roads["promotions"] = {"get_promotion_rate_types", false,
+                               [this](Seen *s) {
+                                   delete cacheWatch;
+                                   cacheWatch = new QObject(this);
+                                   ServiceControl *sc = ServiceControl::i();
+                                   sc->set_cache_promotions(nullptr);
+                                   connect(sc, &ServiceControl::cache_promotionsChanged, cacheWatch, [s] { ++s->results; });
+                                   sc->getPromotions();
+                               },
+                               [](const Seen &s) {
+                                   RecordList *p = ServiceControl::i()->cache_promotions();
+                                   return s.results == 1 && p && p->count() > 0;
+                               }};
+        roads["type_news"] = {"list_news", false,
+                              [=](Seen *s) { HotelManager::getTypeNewsList(QStringLiteral("优惠促销"), keep(s)); },
+                              has("news_list")};
+        // The question form takes failures itself, as the order form does.
+        roads["question"] = {"add_question", true,
+                             [=](Seen *s) {
+                                 Question q;
+                                 q.asker_name = QStringLiteral("陈一");
+                                 q.asker_mobile = QStringLiteral("13900139000");
+                                 q.content = QStringLiteral("请问可以开发票吗？");
+                                 HotelManager::addQuestion(q, keep(s), [s](const QString &text) {
+                                     ++s->faults;
+                                     s->faultText = text;
+                                 });
+                             },
+                             has("question_id")};
     }
 
 private slots:
@@ -172,8 +206,8 @@ private slots:
         // "silent" (nothing at all).
         QTest::addColumn<QString>("outcome");
 
-        const QStringList names = {"startup_hotels", "startup_signin", "search", "hotel_detail",
-                                   "order", "lookup", "cancel", "login"};
+        const QStringList names = {"startup_hotels", "startup_signin", "search", "hotel_detail", "order",
+                                   "lookup", "cancel", "login", "promotions", "type_news", "question"};
         for (const QString &road : names) {
             auto row = [&](const char *mode, int ms, const char *outcome) {
                 QTest::addRow("%s/%s", qPrintable(road), mode) << road << QString::fromLatin1(mode) << ms

@@ -6,6 +6,7 @@
 // usable with everything typed, and the same press works once the fault is gone.
 #include "tst_road_steps.h"
 
+#include "ServiceControl.h"
 #include "service/BookingManager.h"
 #include "util/SysUtil.h"
 
@@ -28,6 +29,21 @@ class TestRoadScreenFaults : public QObject
         const bool ok = QTest::qWaitFor([] { return NetworkActivity::instance()->pending() == 0; }, timeoutMs);
         QTest::qWait(50);
         return ok;
+    }
+
+    // Visible items of the window by name (list rows live outside their screen's children).
+    int shown(const char *name)
+    {
+        int n = 0;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *it) {
+            if (!it->isVisible())
+                return;
+            n += it->objectName() == QLatin1String(name);
+            for (QQuickItem *c : it->childItems())
+                walk(c);
+        };
+        walk(h.win->contentItem());
+        return n;
     }
 
     // A fresh order in the stand-in, through the facade, for the lookup and the cancellation.
@@ -219,6 +235,135 @@ private slots:
             QCOMPARE(h.alertText(), mode == QLatin1String("slow") ? QStringLiteral("该订单已取消") : QStringLiteral("取消成功"));
             QVERIFY(h.pressAlertOk());
             QCOMPARE(stored->order(number).value("order_status").toInt(), 3);
+        }
+        QVERIFY(idle());
+    }
+
+    // The promotions list, the news list and the question form against the same
+    // faults. The lists owe the server's text for a server failure and nothing
+    // else; the question form takes every failure itself and says it, keeping
+    // what was typed.
+    void contentFaults_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("ms");
+        for (const char *road : {"promotions", "news", "question"}) {
+            auto row = [&](const char *mode, int ms) {
+                QTest::addRow("%s/%s", road, mode) << QString::fromLatin1(road) << QString::fromLatin1(mode) << ms;
+            };
+            row("slow", kShortTimeoutMs + 1500);
+            row("html", 0);
+            row("http500", 0);
+            row("close", 0);
+            row("server_failure", 0);
+            row("empty", 0);
+        }
+    }
+    void contentFaults()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, mode);
+        QFETCH(int, ms);
+        const bool serverFailure = mode == QLatin1String("server_failure");
+        const bool empty = mode == QLatin1String("empty");
+        ServiceControl *sc = ServiceControl::i();
+        sc->set_cache_promotions(nullptr);
+        sc->set_cache_news(nullptr);
+        sc->set_cache_news_page(1);
+        const QString question = QStringLiteral("请问周末有亲子活动吗？(%1)").arg(mode);
+        auto storedQuestions = [&] {
+            return stored->count(QStringLiteral("SELECT COUNT(*) FROM questions WHERE content = ?"), {question});
+        };
+        const QString method = road == QLatin1String("promotions") ? QStringLiteral("get_promotion_rate_types")
+                               : road == QLatin1String("news")     ? QStringLiteral("list_news")
+                                                                   : QStringLiteral("add_question");
+        if (mode == QLatin1String("slow"))
+            JsonService::setTimeoutMs(kShortTimeoutMs);
+        QVERIFY(server.setFault(method, mode, ms));
+
+        const char *rowName = road == QLatin1String("promotions") ? "promotionName" : "newsTitle";
+        if (road == QLatin1String("question")) {
+            ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/hotel/WinContactUs.qml")));
+            QVERIFY(h.waitForScreen("WinContactUs"));
+            QVERIFY(h.type("user_name", QStringLiteral("陈一")));
+            QVERIFY(h.type("mobile", kMobile));
+            QVERIFY(h.type("content", question));
+            QVERIFY(h.tap("submitBtn"));
+        } else {
+            ViewControl::i()->push(QUrl(road == QLatin1String("promotions")
+                                            ? QStringLiteral("qrc:/Solvane/views/booking/WinPromotionRateList.qml")
+                                            : QStringLiteral("qrc:/Solvane/views/hotel/WinNewsList.qml")));
+            QVERIFY(h.waitForScreen(road == QLatin1String("promotions") ? "WinPromotionRateList" : "WinNewsList"));
+        }
+        QVERIFY(idle());
+        h.settle();
+        h.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
+
+        if (road == QLatin1String("question")) {
+            QVERIFY(h.waitForAlert());
+            QCOMPARE(h.dialogCount(), 1);
+            if (empty) {
+                // An empty answer is a result: the question counts as sent.
+                QCOMPARE(h.alertText(), QStringLiteral("留言成功"));
+                QVERIFY(h.pressAlertOk());
+                QVERIFY(h.waitForScreen("GroupHome3View"));
+                QCOMPARE(storedQuestions(), 0);
+                return;
+            }
+            if (serverFailure)
+                QCOMPARE(h.alertText(), kBusy);
+            else
+                QVERIFY2(h.alertText().startsWith(QStringLiteral("网络")) || h.alertText().startsWith(QStringLiteral("服务器")),
+                         qPrintable(h.alertText()));
+            QVERIFY(h.pressAlertOk());
+            h.settle();
+            QCOMPARE(h.dialogCount(), 0);
+            QVERIFY(h.item("submitBtn")->isEnabled());
+            QCOMPARE(h.text("user_name"), QStringLiteral("陈一"));
+            QCOMPARE(h.text("content"), question);
+        } else {
+            if (serverFailure) {
+                QVERIFY(h.waitForAlert());
+                QCOMPARE(h.alertText(), kBusy);
+                QVERIFY(h.pressAlertOk());
+            } else {
+                QTest::qWait(100);
+                QCOMPARE(h.alertText(), QStringLiteral("<none>"));
+            }
+            QCOMPARE(shown(rowName), 0);
+        }
+
+        // The server is well again.
+        JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
+        QVERIFY(server.clearFault(method));
+        if (road == QLatin1String("question")) {
+            QVERIFY(h.tap("submitBtn"));
+            QVERIFY(h.waitForAlert());
+            QCOMPARE(h.alertText(), QStringLiteral("留言成功"));
+            QVERIFY(h.pressAlertOk());
+            QVERIFY(h.waitForScreen("GroupHome3View"));
+            // The stand-in also stored the question it answered too late.
+            QCOMPARE(storedQuestions(), mode == QLatin1String("slow") ? 2 : 1);
+        } else if (road == QLatin1String("promotions")) {
+            Road(h, QString()).home();
+            ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/booking/WinPromotionRateList.qml")));
+            QVERIFY(h.waitForScreen("WinPromotionRateList"));
+            // An empty answer filled the cache for the run; any other failure asks again.
+            if (empty)
+                QCOMPARE(shown(rowName), 0);
+            else
+                QTRY_COMPARE(shown(rowName), 3);
+        } else {
+            // A failed page leaves its empty list until the home drops it, 5 hours on.
+            const qint64 start = ServiceControl::now();
+            ServiceControl::setClock([start] { return start + ServiceControl::NEWS_MAX_AGE_MS + 1; });
+            Road(h, QString()).home();
+            ServiceControl::setClock({});
+            ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/hotel/WinNewsList.qml")));
+            QVERIFY(h.waitForScreen("WinNewsList"));
+            QTRY_VERIFY(shown(rowName) > 0);
+            QCOMPARE(sc->cache_news()->count(), 15);
         }
         QVERIFY(idle());
     }

@@ -48,6 +48,14 @@ public:
         return out;
     }
 
+    // The number of rows an SQL count gives (questions stored, for instance).
+    int count(const QString &sql, const QVariantList &args = {}) const
+    {
+        int n = -1;
+        query(sql, args, [&](const QSqlQuery &q) { n = q.value(0).toInt(); });
+        return n;
+    }
+
 private:
     template <class Fn>
     void query(const QString &sql, const QVariantList &args, Fn row) const

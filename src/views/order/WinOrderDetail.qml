@@ -64,7 +64,8 @@ Core.WinOrderDetail {
             }
         }
 
-        Button {
+        SkinnedButton {
+            id: cancelBtn
             objectName: "cancelBtn"
             visible: screen.cancellable
             Layout.fillWidth: true
@@ -72,7 +73,8 @@ Core.WinOrderDetail {
             Layout.rightMargin: 12
             Layout.preferredHeight: 48
             text: "取消订单"
-            font.pixelSize: 18
+            fontSize: 18
+            background: ButtonSkin { host: cancelBtn.skinHost }
             onClicked: screen.cancel()
         }
     }
