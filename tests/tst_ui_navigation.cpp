@@ -134,7 +134,14 @@ private slots:
         QVERIFY(ui.waitFor([] { return ModelLocator::i()->hotelList()->count() == 12; }, 10000));
         LoadingPanel::setTimeoutMs(60000);
     }
-    void cleanupTestCase() { ui.stop(); }
+    void cleanupTestCase()
+    {
+        // No web view may outlive the engine it was made in.
+        ui.home();
+        QVERIFY(ui.waitFor([&] { return mapView() == nullptr; }));
+        QTest::qWait(200);
+        ui.stop();
+    }
     void init()
     {
         ui.home();
