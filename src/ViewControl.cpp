@@ -110,6 +110,7 @@ void ViewControl::setFirstScreen(const QUrl &url)
 // are, and the next back leaves the screen on display.
 void ViewControl::push(const QUrl &url, const QVariant &screenData)
 {
+    emit pushRequested(url, screenData);
     const QVariant returnBefore = m_returnData;
     m_levels.append(Level{url, keep(screenData)});
     m_returnData = {};

@@ -117,6 +117,8 @@ signals:
     void navigatorChanged();
     void appChanged();
     void stackChanged();
+    // Every push as asked for, before the screen is shown (tests follow moves with it).
+    void pushRequested(const QUrl &url, const QVariant &screenData);
 
 private:
     friend class Singleton<ViewControl>;

@@ -118,6 +118,17 @@ void HomeView::newsList()
     ViewControl::i()->push(WIN_NEWS_LIST);
 }
 
+void HomeView::typeNewsList(const QString &typeName)
+{
+    ViewControl::i()->push(WIN_TYPE_NEWS_LIST, typeName);
+}
+
+void HomeView::setBackColor(const QString &color)
+{
+    m_backColor = color;
+    emit layoutChanged();
+}
+
 void HomeView::searchOrder()
 {
     ViewControl::i()->push(WIN_ORDER_SEARCH);

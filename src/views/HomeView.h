@@ -34,6 +34,7 @@ public:
     static constexpr const char *WIN_NEWS_LIST = "qrc:/Solvane/views/hotel/WinNewsList.qml";
     static constexpr const char *WIN_ORDER_SEARCH = "qrc:/Solvane/views/order/WinOrderSearch.qml";
     static constexpr const char *WIN_CONTACT_US = "qrc:/Solvane/views/hotel/WinContactUs.qml";
+    static constexpr const char *WIN_TYPE_NEWS_LIST = "qrc:/Solvane/views/hotel/WinTypeNewsList.qml";
 
     explicit HomeView(QQuickItem *parent = nullptr);
     ~HomeView() override;
@@ -53,7 +54,7 @@ public:
     Q_INVOKABLE void hotelBooking();
     Q_INVOKABLE void userCenter();
     Q_INVOKABLE void branchList();
-    Q_INVOKABLE void newsList();
+    Q_INVOKABLE virtual void newsList();
     Q_INVOKABLE void searchOrder();
     Q_INVOKABLE void contactUs();
     Q_INVOKABLE void exitApp();
@@ -93,6 +94,9 @@ signals:
 protected:
     void componentComplete() override;
     void runInitSteps(std::initializer_list<int> steps);
+    // A typed news list: the type name is its data, title and filter.
+    static void typeNewsList(const QString &typeName);
+    void setBackColor(const QString &color);
 
 private:
     void endSearch(QGeoPositionInfoSource *source, QTimer *timer);
