@@ -301,6 +301,11 @@ void GatewayServer::handleTest(const QString &action, const QHttpServerRequest &
         reply(request, socket, 200, kJson, json({{QStringLiteral("ok"), true}}));
         return;
     }
+    if (action == QStringLiteral("returning_guest") && post) {
+        const bool ok = Seeder::makeReturningGuest(m_db, params.value(QStringLiteral("card_no")), QDate::currentDate());
+        reply(request, socket, ok ? 200 : 404, kJson, json({{QStringLiteral("ok"), ok}}));
+        return;
+    }
     if (action == QStringLiteral("sms")) {
         // The last text "sent" to a phone, e.g. a reset password.
         const QJsonObject sms = m_db.row(QStringLiteral("SELECT mobile, text, created_at FROM sms_outbox WHERE mobile = ? "

@@ -191,6 +191,83 @@ QString Seeder::nextOrderId(Database &db, const QDate &today)
     return today.toString(QStringLiteral("yyMMdd")) + QStringLiteral("%1").arg(seq, 6, 10, QLatin1Char('0'));
 }
 
+bool Seeder::makeReturningGuest(Database &db, const QString &cardNo, const QDate &today)
+{
+    const QJsonObject card = db.row(QStringLiteral("SELECT * FROM cards WHERE card_no = ?"), {cardNo});
+    if (card.isEmpty())
+        return false;
+    const QString typeId = card.value(QStringLiteral("card_type_id")).toString();
+    const QString guest = card.value(QStringLiteral("user_name")).toString();
+    auto roomType = [&](const char *hotelId, int kind) {
+        return db.row(QStringLiteral("SELECT r.room_type_id, r.room_type_code, r.room_type_name, r.base_price, h.name "
+                                     "FROM room_types r JOIN hotels h ON h.hotel_id = r.hotel_id "
+                                     "WHERE r.hotel_id = ? AND r.sort_order = ?"),
+                      {QString::fromLatin1(hotelId), kind});
+    };
+    Transaction tx(db);
+    double points = 1000;
+    db.exec(QStringLiteral("INSERT INTO score_logs(hotel_id, card_type_id, card_no, log_type, score_type, log_date, log_time, "
+                           "deposit_money, score, operator_id, note) VALUES(NULL,?,?,0,3,?,?,0,1000,'SYS','会员礼遇积分')"),
+            {typeId, cardNo, dayText(today.addDays(-40)), dayText(today.addDays(-40)) + QStringLiteral(" 10:00:00")});
+    struct Stay
+    {
+        const char *hotelId;
+        int kind, daysAgo, nights;
+    } stays[] = {{"1204", 1, 30, 2}, {"1207", 2, 9, 1}};
+    qint64 historyId = std::max<qint64>(db.scalar(QStringLiteral("SELECT MAX(id) FROM histories")).toLongLong(), 5000);
+    for (const Stay &st : stays) {
+        const QJsonObject rt = roomType(st.hotelId, st.kind);
+        const double rate = std::round(rt.value(QStringLiteral("base_price")).toDouble() * 0.92);
+        const double roomFee = rate * st.nights;
+        const QDate in = today.addDays(-st.daysAgo);
+        ++historyId;
+        db.exec(QStringLiteral("INSERT INTO histories VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                {historyId, cardNo, QString::fromLatin1(st.hotelId), rt.value(QStringLiteral("name")).toString(),
+                 QString::number(600 + st.kind * 100 + historyId % 37), rt.value(QStringLiteral("room_type_code")).toString(),
+                 rt.value(QStringLiteral("room_type_name")).toString(), dayText(in), dayText(in.addDays(st.nights)), guest, rate,
+                 roomFee, roomFee, 0.0, 0.0, roomFee, QStringLiteral("H%1").arg(historyId), 0});
+        db.exec(QStringLiteral("INSERT INTO score_logs(hotel_id, card_type_id, card_no, log_type, score_type, log_date, log_time, "
+                               "deposit_money, score, operator_id, note) VALUES(?,?,?,0,1,?,?,0,?,'FD01','入住积分')"),
+                {QString::fromLatin1(st.hotelId), typeId, cardNo, dayText(in.addDays(st.nights)),
+                 dayText(in.addDays(st.nights)) + QStringLiteral(" 11:30:00"), roomFee});
+        points += roomFee;
+        db.exec(QStringLiteral("UPDATE cards SET total_checks = total_checks + 1, total_room_nights = total_room_nights + ? "
+                               "WHERE card_no = ?"),
+                {st.nights, cardNo});
+    }
+    db.exec(QStringLiteral("UPDATE cards SET card_score = card_score + ? WHERE card_no = ?"), {points, cardNo});
+
+    // One night in a twin room, which always has rooms, twelve days ahead.
+    const QJsonObject rt = roomType("1202", 2);
+    const QDate in = today.addDays(12);
+    const QString rateCode = card.value(QStringLiteral("rate_code")).toString();
+    const double factor = db.scalar(QStringLiteral("SELECT factor FROM rates WHERE rate_code = ?"), {rateCode}).toDouble();
+    const double price = db.scalar(QStringLiteral("SELECT price FROM inventory WHERE room_type_id = ? AND day = ?"),
+                                   {rt.value(QStringLiteral("room_type_id")).toInt(), dayText(in)}).toDouble();
+    db.exec(QStringLiteral("UPDATE inventory SET rooms_left = MAX(0, rooms_left - 1) WHERE room_type_id = ? AND day = ?"),
+            {rt.value(QStringLiteral("room_type_id")).toInt(), dayText(in)});
+    db.exec(QStringLiteral("INSERT INTO orders(room_order_id, hotel_id, hotel_name, currency_code, exchange_rate, "
+                           "room_type_id, room_type_code, room_type_name, room_quantity, adult_quantity, child_quantity, "
+                           "check_in_date, check_out_date, rate_code, discount, prepaid, total_order_money, contacter, "
+                           "mobile, email, note, payment_mode_id, card_type_id, card_no, earliest_arrive, latest_arrive, "
+                           "reserve_hour, guarantee_score, order_status, created_at, biz_source_id, is_crs) "
+                           "VALUES(?,?,?,'CNY',1,?,?,?,1,1,0,?,?,?,0,0,?,?,?,?,'',0,?,?,1400,1800,18,0,0,?,12,0)"),
+            {nextOrderId(db, today), QStringLiteral("1202"), rt.value(QStringLiteral("name")).toString(),
+             rt.value(QStringLiteral("room_type_id")).toInt(), rt.value(QStringLiteral("room_type_code")).toString(),
+             rt.value(QStringLiteral("room_type_name")).toString(), dayText(in), dayText(in.addDays(1)), rateCode,
+             std::round(price * factor), guest, card.value(QStringLiteral("mobile")).toString(),
+             card.value(QStringLiteral("email")).toString(), typeId, cardNo, now()});
+
+    const QString type = QStringLiteral("2027110100000000007LTSV");
+    db.exec(QStringLiteral("INSERT INTO vouchers VALUES(?,?,?,?,?,?,?,?,?)"),
+            {QStringLiteral("95%1").arg(cardNo), cardNo, typeId, type,
+             db.scalar(QStringLiteral("SELECT voucher_type_name FROM voucher_types WHERE voucher_type_id = ?"), {type}),
+             dayText(today.addDays(-5)) + QStringLiteral(" 16:00:00"), dayText(today.addDays(-5)), dayText(today.addDays(85)),
+             1.0});
+    tx.commit();
+    return true;
+}
+
 void Seeder::seed(const QDate &today, int totalHotels)
 {
     Transaction tx(m_db);

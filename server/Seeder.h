@@ -19,6 +19,11 @@ public:
 
     static QString nextOrderId(Database &db, const QDate &today);
 
+    // Gives a card what a returning guest has: two past stays without a review and
+    // their points, 1000 welcome points, an order waiting for arrival and a voucher.
+    // False for an unknown card.
+    static bool makeReturningGuest(Database &db, const QString &cardNo, const QDate &today);
+
     static constexpr const char *groupId = "120";
 
 private:

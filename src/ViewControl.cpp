@@ -15,6 +15,7 @@
 
 #include "util/Callback.h"
 #include "ModelLocator.h"
+#include "ServiceControl.h"
 #include "model/Card.h"
 #include "model/CardLog.h"
 #include "model/MemberHistory.h"
@@ -180,6 +181,14 @@ bool ViewControl::deviceBack()
     return true;
 }
 
+void ViewControl::keepCurrentData(const QVariant &data)
+{
+    if (m_levels.isEmpty())
+        return;
+    m_levels.last().data = keep(data);
+    emit stackChanged();
+}
+
 void ViewControl::popToFirst()
 {
     if (m_levels.isEmpty())
@@ -204,6 +213,10 @@ void ViewControl::reset()
 void ViewControl::toUserHome()
 {
     if (ModelLocator::i()->user()) {
+        // The hub shows its gift controls once the gift list is known; nothing else
+        // on the way to it asks for the list.
+        if (!ServiceControl::i()->cache_gifts())
+            ServiceControl::i()->getGifts();
         push(WIN_USER_CENTER);
         return;
     }

@@ -91,6 +91,9 @@ public:
     // Pops the stack back to its first screen.
     Q_INVOKABLE void popToFirst();
     Q_INVOKABLE void toHome() { popToFirst(); }
+    // Gives the current level a data object that its re-creations get back as
+    // `screenData` (a form that must outlive visits to the screens above it).
+    Q_INVOKABLE void keepCurrentData(const QVariant &data);
 
     // Shared moves.
     Q_INVOKABLE void toUserHome();

@@ -620,6 +620,43 @@ private slots:
                 QVERIFY(s[QStringLiteral("mms_review_id")].toInt() > 0);
     }
 
+    void returningGuest()
+    {
+        // Test mode gives a card the history of a returning guest.
+        const Query card{{"card_no", "8800004"}, {"card_type_id", "1"}};
+        const Query cond{{"condition.card_no", "8800004"}, {"condition.card_type_id", "1"}};
+        QCOMPARE(call(QStringLiteral("list_card_check_records"), cond).value(QStringLiteral("histories")).toArray().size(), 0);
+        QCOMPARE(send(QStringLiteral("/__test/returning_guest"), "card_no=8800004", {}, {}, true).status, 200);
+        QCOMPARE(send(QStringLiteral("/__test/returning_guest"), "card_no=7777777", {}, {}, true).status, 404);
+
+        const QJsonArray stays = call(QStringLiteral("list_card_check_records"), cond).value(QStringLiteral("histories")).toArray();
+        QCOMPARE(stays.size(), 2);
+        double stayPoints = 0;
+        for (const QJsonValue &s : stays) {
+            QCOMPARE(s[QStringLiteral("mms_review_id")].toInt(), 0);
+            QVERIFY(s[QStringLiteral("points")].toDouble() > 0);
+            stayPoints += s[QStringLiteral("points")].toDouble();
+        }
+        const QJsonArray logs = call(QStringLiteral("list_card_score_logs"), cond).value(QStringLiteral("logs")).toArray();
+        QCOMPARE(logs.size(), 3);
+        const QJsonObject member = login(QStringLiteral("8800004"), QStringLiteral("newbie2027")).value(QStringLiteral("card")).toObject();
+        QCOMPARE(member.value(QStringLiteral("card_score")).toDouble(), 1000 + stayPoints);
+        QCOMPARE(member.value(QStringLiteral("total_checks")).toInt(), 2);
+        const QJsonArray orders = call(QStringLiteral("get_card_orders"), card + Query{{"order_status", "0"}})
+                                      .value(QStringLiteral("orders")).toArray();
+        QCOMPARE(orders.size(), 1);
+        QCOMPARE(orders[0][QStringLiteral("hotel_id")].toString(), QStringLiteral("1202"));
+        QCOMPARE(orders[0][QStringLiteral("card_no")].toString(), QStringLiteral("8800004"));
+        QCOMPARE(call(QStringLiteral("get_card_vouchers"), card).value(QStringLiteral("vouchers")).toArray().size(), 1);
+
+        // The stays are the card's own: they can be reviewed.
+        const QJsonObject review = call(QStringLiteral("add_review"), card + Query{{"history_id", QString::number(stays[0][QStringLiteral("id")].toInt())},
+                                                                                 {"content", ""}, {"review_rates[0].review_type_id", "1"},
+                                                                                 {"review_rates[0].rate", "4"}});
+        QVERIFY2(!failed(review), qPrintable(QJsonDocument(review).toJson()));
+        QVERIFY(m_gateway.reset());
+    }
+
     void pagedContent()
     {
         // More than fifteen reviews: two pages, no overlap.

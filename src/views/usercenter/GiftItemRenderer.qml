@@ -1,0 +1,57 @@
+import QtQuick
+import Solvane
+import Solvane.Core as Core
+
+Core.GiftItemRenderer {
+    id: row
+    implicitHeight: frame.implicitHeight
+    height: implicitHeight
+
+    PelvaroListItem {
+        id: frame
+        width: row.width
+        Row {
+            spacing: 12
+            Rectangle {
+                width: 72
+                height: 72
+                radius: 4
+                color: "#EEEEEE"
+                Image {
+                    id: img
+                    objectName: "img"
+                    anchors.fill: parent
+                    source: row.logoBytes
+                    visible: row.logoBytes.toString() !== ""
+                    fillMode: Image.PreserveAspectCrop
+                    asynchronous: false
+                }
+            }
+            Column {
+                width: frame.width - 2 * 22 - 84
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+                Text {
+                    objectName: "name"
+                    width: parent.width
+                    text: row.record ? row.record.name : ""
+                    textFormat: Text.PlainText
+                    color: "#222222"
+                    font.pixelSize: 16
+                    font.bold: true
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                Text {
+                    textFormat: Text.PlainText
+                    objectName: "score"
+                    width: parent.width
+                    text: row.record && !isNaN(row.record.score) ? row.record.score + " 积分" : ""
+                    color: "#D9534F"
+                    font.pixelSize: 14
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,74 @@
+#include "views/usercenter/MemberHistoryItemRender.h"
+
+#include "model/MemberHistory.h"
+#include "util/CloneUtil.h"
+
+namespace {
+MemberHistory *asStay(QObject *o)
+{
+    return qobject_cast<MemberHistory *>(o);
+}
+} // namespace
+
+void MemberHistoryItemRender::setRecord(QObject *r)
+{
+    if (r == m_record)
+        return;
+    if (m_record)
+        disconnect(m_record, nullptr, this, nullptr);
+    m_record = r;
+    if (MemberHistory *s = asStay(r)) {
+        for (auto sig : {&MemberHistory::hotel_nameChanged, &MemberHistory::room_type_nameChanged,
+                         &MemberHistory::room_noChanged, &MemberHistory::check_in_dateChanged,
+                         &MemberHistory::check_out_dateChanged, &MemberHistory::total_feeChanged,
+                         &MemberHistory::pointsChanged, &MemberHistory::mms_review_idChanged})
+            connect(s, sig, this, &MemberHistoryItemRender::textsChanged);
+    }
+    emit recordChanged();
+    emit textsChanged();
+}
+
+QString MemberHistoryItemRender::titleText() const
+{
+    MemberHistory *s = asStay(m_record);
+    if (!s)
+        return QString();
+    QStringList parts;
+    for (const QString &t : {s->hotel_name(), s->room_type_name()})
+        if (!t.isEmpty())
+            parts << t;
+    return parts.join(QStringLiteral(" "));
+}
+
+QString MemberHistoryItemRender::stayText() const
+{
+    MemberHistory *s = asStay(m_record);
+    if (!s)
+        return QString();
+    QString text = s->check_in_date() + QStringLiteral(" 至 ") + s->check_out_date();
+    if (!s->room_no().isEmpty())
+        text += QStringLiteral("  ") + s->room_no() + QStringLiteral("房");
+    return text;
+}
+
+QString MemberHistoryItemRender::feeText() const
+{
+    MemberHistory *s = asStay(m_record);
+    if (!s)
+        return QString();
+    return QStringLiteral("消费 ￥") + CloneUtil::numberText(s->total_fee()) + QStringLiteral("  积分 ")
+           + CloneUtil::numberText(s->points());
+}
+
+bool MemberHistoryItemRender::reviewed() const
+{
+    MemberHistory *s = asStay(m_record);
+    return s && s->mms_review_id() > 0;
+}
+
+QString MemberHistoryItemRender::buttonText() const
+{
+    if (!asStay(m_record))
+        return QString();
+    return reviewed() ? QStringLiteral("已点评") : QStringLiteral("去点评");
+}

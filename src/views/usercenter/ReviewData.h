@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QVariantList>
+
+// The review of one stay being written: the review form's screen data, so the
+// rates chosen so far (and the typed text) outlive the form's re-creation when
+// the member comes back from the score picker.
+class ReviewData : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the stays list")
+    Q_PROPERTY(int history_id READ history_id CONSTANT)
+    // {review_type_id, rate} maps, one per review type.
+    Q_PROPERTY(QVariantList review_rates READ review_rates NOTIFY review_ratesChanged)
+    Q_PROPERTY(QString content READ content WRITE setContent NOTIFY contentChanged)
+public:
+    explicit ReviewData(int historyId, QObject *parent = nullptr) : QObject(parent), m_history_id(historyId) {}
+
+    // Types 1 to 6 in this order, each at rate 5.
+    static ReviewData *forStay(int historyId);
+
+    int history_id() const { return m_history_id; }
+    QVariantList review_rates() const { return m_review_rates; }
+    void setReviewRates(const QVariantList &rates);
+    // The first entry of the type gets the rate; false when there is none.
+    bool setRate(int reviewTypeId, int rate);
+    Q_INVOKABLE int rateOf(int reviewTypeId) const;
+    QString content() const { return m_content; }
+    void setContent(const QString &c);
+
+signals:
+    void review_ratesChanged();
+    void contentChanged();
+
+private:
+    int m_history_id = 0;
+    QVariantList m_review_rates;
+    QString m_content = QStringLiteral("");
+};

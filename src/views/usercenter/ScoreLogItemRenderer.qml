@@ -1,0 +1,38 @@
+import QtQuick
+import Solvane
+
+// A row of the points log: what happened with the points, and when.
+Item {
+    id: row
+    property var record
+    implicitHeight: frame.implicitHeight
+    height: implicitHeight
+
+    PelvaroListItem {
+        id: frame
+        width: row.width
+        Column {
+            width: frame.width - 2 * 22
+            spacing: 4
+            Text {
+                objectName: "desc"
+                width: parent.width
+                text: row.record ? row.record.scoreLogDesc : ""
+                textFormat: Text.PlainText
+                color: row.record && row.record.score < 0 ? "#D9534F" : "#222222"
+                font.pixelSize: 16
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "when"
+                width: parent.width
+                text: row.record ? (row.record.log_time || row.record.log_date || "")
+                                   + (row.record.note ? "  " + row.record.note : "") : ""
+                textFormat: Text.PlainText
+                color: "#777777"
+                font.pixelSize: 13
+                elide: Text.ElideRight
+            }
+        }
+    }
+}

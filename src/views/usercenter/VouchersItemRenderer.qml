@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Solvane
+import Solvane.Core as Core
+
+Core.VouchersItemRenderer {
+    id: row
+    implicitHeight: stack.implicitHeight + 24
+    height: implicitHeight
+
+    component Caption: Text { textFormat: Text.PlainText; color: "#8A6D3B"; font.pixelSize: 13 }
+    component Value: Text {
+        Layout.fillWidth: true
+        color: "#333333"
+        font.pixelSize: 13
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+    }
+
+    Rectangle {
+        objectName: "background"
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        radius: 8
+        color: "#FFF8E7"
+        border.color: "#E8C77A"
+    }
+
+    ColumnLayout {
+        id: stack
+        x: 24
+        y: 12
+        width: row.width - 48
+        spacing: 3
+        Text {
+            objectName: "typeName"
+            Layout.fillWidth: true
+            text: row.record ? row.record.voucher_type_name : ""
+            textFormat: Text.PlainText
+            color: "#B5651D"
+            font.pixelSize: 17
+            font.bold: true
+            elide: Text.ElideRight
+        }
+        Text {
+            objectName: "voucherNo"
+            Layout.fillWidth: true
+            text: row.record ? row.record.voucher_no : ""
+            textFormat: Text.PlainText
+            color: "#555555"
+            font.pixelSize: 13
+            font.family: "monospace"
+            elide: Text.ElideMiddle
+        }
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 2
+            columnSpacing: 10
+            rowSpacing: 2
+            Caption { text: "获得时间" }
+            Value { objectName: "sellTime"; text: row.record ? row.record.sell_time : "" }
+            Caption { text: "生效日期" }
+            Value { objectName: "effectiveDate"; text: row.record ? row.record.effective_date : "" }
+            Caption { text: "失效日期" }
+            Value { objectName: "expireDate"; text: row.record ? row.record.expire_date : "" }
+            Caption { text: "剩余次数" }
+            Value { objectName: "leftTimes"; text: row.leftTimesText }
+        }
+    }
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import Solvane
+import Solvane.Core as Core
+
+Core.WinChooseIdCardType {
+    id: screen
+    readonly property string title: "选择证件类型"
+    width: parent ? parent.width : 360
+    height: parent ? parent.height : 600
+    Component.onCompleted: creationCompleteHandler()
+
+    Rectangle { anchors.fill: parent; color: "#f2f2f2" }
+
+    TitleBar {
+        id: titleBar
+        title: screen.title
+        // Back hands the card back, as the device's back action does.
+        navigationContent: TitleBarButton {
+            objectName: "backBtn"
+            text: "返回"
+            onPressed: Core.ViewControl.deviceBack()
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "idCardTypeList"
+        anchors.top: titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        currentIndex: -1
+        model: screen.items
+        delegate: Item {
+            objectName: "idCardType_" + modelData.id
+            width: ListView.view.width
+            height: row.implicitHeight
+            PelvaroListItem {
+                id: row
+                width: parent.width
+                Text {
+                    textFormat: Text.PlainText
+                    text: modelData.label
+                    color: "#222222"
+                    font.pixelSize: 16
+                }
+            }
+            MouseArea { anchors.fill: parent; onClicked: screen.changeIdCardType(index) }
+        }
+    }
+}

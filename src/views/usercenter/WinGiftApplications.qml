@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+import Solvane
+import Solvane.Core as Core
+
+Core.WinGiftApplications {
+    id: screen
+    readonly property string title: "奖品申请列表"
+    width: parent ? parent.width : 360
+    height: parent ? parent.height : 600
+    Component.onCompleted: init()
+
+    Rectangle { anchors.fill: parent; color: "#f2f2f2" }
+
+    TitleBar {
+        id: titleBar
+        title: screen.title
+        TitleBarButton {
+            objectName: "homeBtn"
+            text: "首页"
+            onClicked: screen.index()
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "applyList"
+        anchors.top: titleBar.bottom
+        anchors.topMargin: 4
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        currentIndex: -1
+        model: screen.applications
+        delegate: GiftApplicationItemRenderer {
+            objectName: "application_" + index
+            width: ListView.view.width
+            record: model.record
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    list.currentIndex = index
+                    if (screen.cancelApplication(index))
+                        list.currentIndex = -1
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import Solvane
+import Solvane.Core as Core
+
+Core.WinGifts {
+    id: screen
+    readonly property string title: "奖品列表"
+    width: parent ? parent.width : 360
+    height: parent ? parent.height : 600
+    Component.onCompleted: init()
+
+    Rectangle { anchors.fill: parent; color: "#f2f2f2" }
+
+    TitleBar {
+        id: titleBar
+        title: screen.title
+    }
+
+    Text {
+        textFormat: Text.PlainText
+        id: points
+        objectName: "points"
+        anchors.top: titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 32
+        leftPadding: 16
+        verticalAlignment: Text.AlignVCenter
+        text: Core.ModelLocator.user ? "您的积分：" + Core.ModelLocator.user.card_score : ""
+        color: "#555555"
+        font.pixelSize: 14
+    }
+
+    ListView {
+        id: list
+        objectName: "giftList"
+        anchors.top: points.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        currentIndex: -1
+        model: screen.gifts
+        delegate: GiftItemRenderer {
+            objectName: "gift_" + index
+            width: ListView.view.width
+            record: model.record
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    list.currentIndex = index
+                    if (screen.applyGift(index))
+                        list.currentIndex = -1
+                }
+            }
+        }
+    }
+}

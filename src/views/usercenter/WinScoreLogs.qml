@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls
+import Solvane
+import Solvane.Core as Core
+
+Core.WinScoreLogs {
+    id: screen
+    readonly property string title: "积分日志"
+    width: parent ? parent.width : 360
+    height: parent ? parent.height : 600
+    Component.onCompleted: init()
+
+    Rectangle { anchors.fill: parent; color: "#f2f2f2" }
+
+    TitleBar {
+        id: titleBar
+        title: screen.title
+        TitleBarButton {
+            objectName: "homeBtn"
+            text: "首页"
+            onClicked: screen.index()
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "logList"
+        anchors.top: titleBar.bottom
+        anchors.topMargin: 4
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        currentIndex: -1
+        model: screen.logs
+        delegate: ScoreLogItemRenderer {
+            objectName: "log_" + index
+            width: ListView.view.width
+            record: model.record
+            MouseArea { anchors.fill: parent; onClicked: list.currentIndex = index }
+        }
+    }
+}

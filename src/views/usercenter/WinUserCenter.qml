@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Solvane
+import Solvane.Core as Core
+
+Core.WinUserCenter {
+    id: screen
+    readonly property string title: "会员后台"
+    width: parent ? parent.width : 360
+    height: parent ? parent.height : 600
+    Component.onCompleted: init()
+
+    component HubButton: Button {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 52
+        font.pixelSize: 17
+        background: Rectangle {
+            radius: 6
+            color: parent.down ? "#E6EEF7" : "#F2FFFFFF"
+            border.color: "#C9D6E4"
+        }
+    }
+
+    BackgroundHomeViewSkin {
+        anchors.fill: parent
+
+        TitleBar {
+            id: titleBar
+            title: screen.title
+            TitleBarButton {
+                objectName: "homeBtn"
+                text: "首页"
+                onPressed: screen.index()
+            }
+        }
+
+        Flickable {
+            anchors.top: titleBar.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            contentHeight: content.implicitHeight + 32
+            clip: true
+
+            ColumnLayout {
+                id: content
+                x: 16
+                y: 16
+                width: parent.width - 32
+                spacing: 10
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: greeting.implicitHeight + 20
+                    radius: 6
+                    color: "#CC1F3F63"
+                    Text {
+                        id: greeting
+                        objectName: "greeting"
+                        anchors.centerIn: parent
+                        width: parent.width - 20
+                        horizontalAlignment: Text.AlignHCenter
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        text: Core.ModelLocator.user
+                              ? Core.ModelLocator.user.user_name + "，您好！卡号 " + Core.ModelLocator.user.card_no : ""
+                        color: "#FFFFFF"
+                        font.pixelSize: 16
+                    }
+                }
+                HubButton { objectName: "userDetail"; text: "我的资料"; onClicked: screen.userDetail() }
+                HubButton { objectName: "pendingOrder"; text: "待入住订单"; onClicked: screen.pendingOrder() }
+                HubButton { objectName: "memberHistories"; text: "入住历史"; onClicked: screen.memberHistories() }
+                HubButton { objectName: "scoreLogs"; text: "积分日志"; onClicked: screen.scoreLogs() }
+                HubButton {
+                    objectName: "btnGifts"
+                    text: "积分兑换奖品"
+                    visible: screen.giftsVisible
+                    onClicked: screen.gifts()
+                }
+                HubButton {
+                    objectName: "btnApplyGifts"
+                    text: "奖品申请记录"
+                    visible: screen.giftsVisible
+                    onClicked: screen.giftApplications()
+                }
+                HubButton { objectName: "vouchers"; text: "我的电子劵"; onClicked: screen.vouchers() }
+                HubButton { objectName: "logout"; text: "退出登录"; onClicked: screen.logout() }
+                Text {
+                    textFormat: Text.PlainText
+                    objectName: "lblStatement"
+                    Layout.fillWidth: true
+                    visible: screen.statementVisible
+                    text: screen.statement
+                    wrapMode: Text.Wrap
+                    color: "#FFFFFF"
+                    style: Text.Outline
+                    styleColor: "#66000000"
+                    font.pixelSize: 13
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Solvane
+import Solvane.Core as Core
+
+Core.WinVouchers {
+    id: screen
+    readonly property string title: "电子劵列表"
+    width: parent ? parent.width : 360
+    height: parent ? parent.height : 600
+    Component.onCompleted: init()
+
+    Rectangle { anchors.fill: parent; color: "#f2f2f2" }
+
+    TitleBar {
+        id: titleBar
+        title: screen.title
+    }
+
+    ListView {
+        id: list
+        objectName: "giftList"
+        anchors.top: titleBar.bottom
+        anchors.topMargin: 6
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        spacing: 8
+        currentIndex: -1
+        model: screen.vouchers
+        delegate: VouchersItemRenderer {
+            objectName: "voucher_" + index
+            width: ListView.view.width
+            record: model.record
+            MouseArea { anchors.fill: parent; onClicked: list.currentIndex = index }
+        }
+    }
+}
