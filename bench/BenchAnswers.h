@@ -51,7 +51,7 @@ inline QByteArray rateSearchAnswer(int n, int r)
     return QJsonDocument(QJsonObject{{"room_avail_records", records}}).toJson(QJsonDocument::Compact);
 }
 
-// Answers every request on 127.0.0.1 with the same JSON body.
+// Answers every gateway request on 127.0.0.1 with the same JSON body.
 class LoopbackFake : public QTcpServer
 {
 public:
@@ -65,7 +65,12 @@ public:
                     m_pending[s] += s->readAll();
                     if (!m_pending[s].contains("\r\n\r\n"))
                         return;
-                    m_pending.remove(s);
+                    const QByteArray request = m_pending.take(s);
+                    // Only gateway calls get the answer; pictures are not found.
+                    if (!request.startsWith("GET /gateway/")) {
+                        s->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+                        return;
+                    }
                     ++requests;
                     s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
                              + QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body);

@@ -4,9 +4,13 @@
 //   ResultListLayout   answer bytes -> decoded -> HotelSearchResult records -> the
 //                      result screen pushed and every one of the 100 rows laid out
 //                      with its texts bound, and one frame drawn.
-//   ResultListScroll   that list (as the app lays it out: rows made as they come
-//                      into view) scrolled from top to bottom in 8-unit steps, one
-//                      frame drawn per step; reports the frames slower than 16 ms.
+//   ResultFirstFrame   answer bytes -> records -> the result screen pushed -> its
+//                      first frame drawn, for that answer; its floor is the same
+//                      screen pushed with an empty answer.
+//   ResultListScroll   1,000 rows (the 100 hotels ten times), as the app lays them
+//                      out (rows made as they come into view), scrolled from top to
+//                      bottom in 16-unit steps, one frame drawn per step; reports the
+//                      frames slower than 16 ms and the worst frame.
 //
 // Frames are drawn by the software renderer of the offscreen platform
 // (grabWindow: polish, sync and render of the whole window).
@@ -20,6 +24,9 @@
 #include "views/GroupHome3View.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -160,14 +167,58 @@ void BM_ResultListLayout(benchmark::State &state)
 }
 BENCHMARK(BM_ResultListLayout)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
+// The search answer's bytes to the first frame of the result screen.
+void firstFrame(benchmark::State &state, const QByteArray &answer)
+{
+    Fixture *fx = fixture();
+    ScreenDriver &ui = fx->ui;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ViewControl::i()->popToFirst();
+        QTest::qWait(400);
+        state.ResumeTiming();
+        RecordList *list = recordsOf(answer);
+        ViewControl::i()->push(GroupHome3View::WIN_HOTEL_SEARCH_RESULT, QVariant::fromValue<QObject *>(list));
+        benchmark::DoNotOptimize(ui.win->grabWindow());
+        if (!hotelsList(ui)) {
+            state.SkipWithError("no result list");
+            return;
+        }
+    }
+}
+
+void BM_ResultFirstFrame(benchmark::State &state)
+{
+    firstFrame(state, fixture()->answer);
+    state.SetLabel("100 hotels");
+}
+BENCHMARK(BM_ResultFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_ResultFirstFrame_floor(benchmark::State &state)
+{
+    firstFrame(state, QByteArray(R"({"room_avail_records":[]})"));
+}
+BENCHMARK(BM_ResultFirstFrame_floor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The 100-hotel answer with its hotels repeated to n rows.
+QByteArray repeated(const QByteArray &answer, int n)
+{
+    const QJsonArray one = QJsonDocument::fromJson(answer).object().value(QStringLiteral("room_avail_records")).toArray();
+    QJsonArray all;
+    for (int i = 0; !one.isEmpty() && all.size() < n; ++i)
+        all.append(one.at(i % one.size()));
+    return QJsonDocument(QJsonObject{{QStringLiteral("room_avail_records"), all}}).toJson(QJsonDocument::Compact);
+}
+
 void BM_ResultListScroll(benchmark::State &state)
 {
     Fixture *fx = fixture();
     ScreenDriver &ui = fx->ui;
+    const QByteArray rows = repeated(fx->answer, 1000);
     double frames = 0, slow = 0, worst = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!showResults(ui, recordsOf(fx->answer))) {
+        if (!showResults(ui, recordsOf(rows))) {
             state.SkipWithError("no result screen");
             return;
         }
@@ -181,7 +232,7 @@ void BM_ResultListScroll(benchmark::State &state)
         QElapsedTimer t;
         for (int step = 0; step < 100000 && !view->property("atYEnd").toBool(); ++step) {
             t.start();
-            view->setProperty("contentY", view->property("contentY").toDouble() + 8);
+            view->setProperty("contentY", view->property("contentY").toDouble() + 16);
             benchmark::DoNotOptimize(ui.win->grabWindow());
             const double ms = t.nsecsElapsed() / 1e6;
             ++frames;
@@ -191,11 +242,13 @@ void BM_ResultListScroll(benchmark::State &state)
         }
     }
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
-    state.counters["slow_frames_over_16ms"] = benchmark::Counter(slow, benchmark::Counter::kAvgIterations);
-    state.counters["worst_frame_ms"] = worst;
-    state.SetLabel("100 hotels, 8-unit steps, top to bottom");
+    state.counters["show_1000_rows_slow_frames"] = benchmark::Counter(slow, benchmark::Counter::kAvgIterations);
+    state.counters["target_1000_rows_slow_frames"] = 0;
+    state.counters["show_1000_rows_worst_frame_ms"] = worst;
+    state.counters["target_1000_rows_worst_frame_ms"] = 16;
+    state.SetLabel("1,000 rows, 16-unit steps, top to bottom");
 }
-BENCHMARK(BM_ResultListScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ResultListScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 

@@ -1,6 +1,8 @@
 // Answer-to-record conversion: any gateway answer body, decoded as the app does,
 // turned into every record class (the top-level object and each object of its
-// lists), every property read back, and each record copied.
+// lists), every property read back, and each record copied. Records are made
+// straight from the JSON as the app does, and must equal those made from the
+// decoded variant map.
 // needs: util/CloneUtil.h model/Hotel.h model/HotelSearchResult.h model/RoomTypeSearchResult.h
 // needs: model/RateType.h model/SearchCondition.h model/Order.h model/Card.h model/CardLog.h
 // needs: model/MemberHistory.h model/Vouchers.h model/Gift.h model/GiftApplication.h
@@ -26,6 +28,8 @@
 #include "model/SearchCondition.h"
 #include "model/Vouchers.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMetaProperty>
 #include <cmath>
 #include <memory>
@@ -75,10 +79,18 @@ int toInt32(double d)
     return int(u >= 2147483648.0 ? u - 4294967296.0 : u);
 }
 
-void checkRecord(const QMetaObject *type, const QVariantMap &source)
+void checkRecord(const QMetaObject *type, const QJsonObject &json)
 {
-    std::unique_ptr<QObject> rec(CloneUtil::convertObject(source, type));
+    const QVariantMap source = json.toVariantMap();
+    std::unique_ptr<QObject> rec(CloneUtil::convertJsonObject(json, type));
     FUZZ_CHECK(rec != nullptr, QString::fromLatin1(type->className()));
+    std::unique_ptr<QObject> viaMap(CloneUtil::convertObject(source, type));
+    FUZZ_CHECK(viaMap != nullptr, QString::fromLatin1(type->className()));
+    if (auto *h = qobject_cast<HotelSearchResult *>(rec.get())) {
+        auto *m = static_cast<HotelSearchResult *>(viaMap.get());
+        FUZZ_CHECK(h->hasRoomTypes() == m->hasRoomTypes() && h->roomTypes().size() == m->roomTypes().size(),
+                   QStringLiteral("room types differ from the map's"));
+    }
     std::unique_ptr<QObject> fresh(type->newInstance());
     FUZZ_CHECK(fresh != nullptr, QString::fromLatin1(type->className()));
 
@@ -87,6 +99,8 @@ void checkRecord(const QMetaObject *type, const QVariantMap &source)
         const QMetaProperty p = mo->property(i);
         const QVariant got = p.read(rec.get()); // computed properties run too
         const QString where = QString::fromLatin1(type->className()) + "." + QString::fromLatin1(p.name());
+        if (scalar(p.typeId()) || p.typeId() == QMetaType::QVariantList)
+            FUZZ_CHECK(same(got, p.read(viaMap.get())), where + " differs from the map's");
         if (!p.isWritable() || !scalar(p.typeId()))
             continue;
         const auto key = source.constFind(QString::fromLatin1(p.name()));
@@ -153,23 +167,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QString message;
     if (JsonService::interpret(fuzz::bytes(data, size), &reply, &message) != JsonService::Outcome::Result)
         return 0;
-    const QVariant answer = reply.value().toVariant();
-    QList<QVariantMap> sources;
-    if (answer.typeId() == QMetaType::QVariantMap) {
-        const QVariantMap top = answer.toMap();
+    QList<QJsonObject> sources;
+    if (reply.value().isObject()) {
+        const QJsonObject top = reply.value().toObject();
         sources.append(top);
-        for (const QVariant &v : top) {
-            if (v.typeId() == QMetaType::QVariantMap)
-                sources.append(v.toMap());
-            for (const QVariant &e : v.toList())
-                if (sources.size() < 24 && e.typeId() == QMetaType::QVariantMap)
-                    sources.append(e.toMap());
+        for (const QJsonValue &v : top) {
+            if (v.isObject())
+                sources.append(v.toObject());
+            for (const QJsonValue &e : v.toArray())
+                if (sources.size() < 24 && e.isObject())
+                    sources.append(e.toObject());
         }
     }
-    for (const QVariantMap &m : sources) {
+    for (const QJsonObject &m : sources) {
         for (const QMetaObject *type : recordClasses())
             checkRecord(type, m);
-        const Question q = CloneUtil::convertGadget<Question>(m);
+        const Question q = CloneUtil::convertGadget<Question>(m.toVariantMap());
         q.toAddQuestionRequest();
     }
     return 0;

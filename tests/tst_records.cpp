@@ -18,6 +18,7 @@
 
 #include <QJSEngine>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include "views/hotel/RoomTypeStatusRenderer.h"
@@ -62,6 +63,23 @@ QVariant nan()
     return std::numeric_limits<double>::quiet_NaN();
 }
 } // namespace
+
+// The properties (but the room type objects) on which two records differ.
+QStringList differences(const QObject *a, const QObject *b)
+{
+    QStringList out;
+    const QMetaObject *mo = a->metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i) {
+        const QMetaProperty p = mo->property(i);
+        if (qstrcmp(p.name(), "room_type_statuses") == 0)
+            continue;
+        const QVariant x = p.read(a), y = p.read(b);
+        const bool bothNan = x.typeId() == QMetaType::Double && std::isnan(x.toDouble()) && std::isnan(y.toDouble());
+        if (!bothNan && (x != y || x.isNull() != y.isNull()))
+            out << QString::fromLatin1(p.name());
+    }
+    return out;
+}
 
 class TestRecords : public QObject
 {
@@ -147,18 +165,23 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QByteArray, value);
         QFETCH(QVariant, expected);
-        const QVariantMap source = json("{\"" + field.toLatin1() + "\":" + value + "}");
+        const QByteArray body = "{\"" + field.toLatin1() + "\":" + value + "}";
+        const QVariantMap source = json(body);
         QVERIFY(source.contains(field));
-        std::unique_ptr<Probe> p(CloneUtil::convertObject<Probe>(source));
-        QVERIFY(p);
-        const QVariant got = p->property(field.toLatin1());
-        if (expected.typeId() == QMetaType::Double && std::isnan(expected.toDouble())) {
-            QVERIFY2(std::isnan(got.toDouble()), qPrintable(got.toString()));
-            return;
+        // The same table from the decoded map and straight from the JSON object.
+        std::unique_ptr<Probe> fromMap(CloneUtil::convertObject<Probe>(source));
+        std::unique_ptr<Probe> fromJson(CloneUtil::convertJsonObject<Probe>(QJsonDocument::fromJson(body).object()));
+        for (Probe *p : {fromMap.get(), fromJson.get()}) {
+            QVERIFY(p);
+            const QVariant got = p->property(field.toLatin1());
+            if (expected.typeId() == QMetaType::Double && std::isnan(expected.toDouble())) {
+                QVERIFY2(std::isnan(got.toDouble()), qPrintable(got.toString()));
+                continue;
+            }
+            if (expected.typeId() == QMetaType::QString)
+                QCOMPARE(got.toString().isNull(), expected.toString().isNull());
+            QCOMPARE(got, expected);
         }
-        if (expected.typeId() == QMetaType::QString)
-            QCOMPARE(got.toString().isNull(), expected.toString().isNull());
-        QCOMPARE(got, expected);
     }
 
     void missingAndUnknownKeys()
@@ -246,6 +269,35 @@ private slots:
         QCOMPARE(engine.evaluate("h.room_type_statuses.length").toInt(), 1);
         QCOMPARE(engine.evaluate("h.room_type_statuses[0].room_type_id").toInt(), 9);
         QCOMPARE(engine.evaluate("h.room_type_statuses[0].first_day_price").toNumber(), -1.0);
+    }
+
+    // Records made straight from JSON equal those made from the decoded map,
+    // nested room types included.
+    void jsonAndMapAgree()
+    {
+        const QByteArray body = R"({"hotel_id":101,"star":"4","latitude":"31.2","review_rate":null,"logo":["x"],
+            "hotel_name":{"a":1},"check_in_date":2.5e6,"review_count":4294967297,
+            "room_type_statuses":[{"room_type_id":"7","prices":{"WEB":[300,"280",320]},"nights":3,
+                                   "room_quantity":2,"quantity_status":2,"room_type_name":true},
+                                  3, {"room_type_id":8,"prices":null}]})";
+        std::unique_ptr<HotelSearchResult> m(CloneUtil::convertObject<HotelSearchResult>(json(body)));
+        std::unique_ptr<HotelSearchResult> j(
+            CloneUtil::convertJsonObject<HotelSearchResult>(QJsonDocument::fromJson(body).object()));
+        QCOMPARE(differences(m.get(), j.get()), QStringList());
+        QCOMPARE(j->roomTypes().size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(j->roomTypes().at(i)->parent(), j.get());
+            QCOMPARE(differences(m->roomTypes().at(i), j->roomTypes().at(i)), QStringList());
+        }
+        QCOMPARE(j->roomTypes().at(0)->min_price(), 280.0);
+        QCOMPARE(j->minListPriceDesc(), QStringLiteral("￥280起"));
+
+        // Room types that are no list (or none) keep the held ones.
+        for (const char *other : {R"({"room_type_statuses":{"a":1}})", R"({"room_type_statuses":null})",
+                                  R"({"room_type_statuses":"x"})"}) {
+            CloneUtil::fillJson(j.get(), QJsonDocument::fromJson(other).object());
+            QCOMPARE(j->roomTypes().size(), 3);
+        }
     }
 
     void roomTypeWithoutPrices()

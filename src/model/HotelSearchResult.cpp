@@ -3,6 +3,8 @@
 #include "AppConfig.h"
 #include "util/CloneUtil.h"
 
+#include <QJsonArray>
+
 QString HotelSearchResult::logoUrl() const
 {
     return m_logo.isNull() ? QString(QLatin1String("")) : getImageURL(m_logo, AppConfig::i()->width() / 4);
@@ -36,10 +38,22 @@ QVariant HotelSearchResult::room_type_statuses() const
 
 void HotelSearchResult::set_room_type_statuses(const QVariant &value)
 {
+    QList<RoomTypeSearchResult *> next;
+    if (value.typeId() == QMetaType::QJsonValue) {
+        const QJsonValue json = value.toJsonValue();
+        if (!json.isArray())
+            return;
+        const QJsonArray list = json.toArray();
+        next.reserve(list.size());
+        // An element that is no object reads as an empty one, as from a variant list.
+        for (const QJsonValue &e : list)
+            next.append(CloneUtil::convertJsonObject<RoomTypeSearchResult>(e.toObject(), false, this));
+        replaceRoomTypes(next);
+        return;
+    }
     if (value.typeId() != QMetaType::QVariantList)
         return; // none (or anything that is no list) keeps the held list
     const QVariantList list = value.toList();
-    QList<RoomTypeSearchResult *> next;
     next.reserve(list.size());
     for (const QVariant &e : list) {
         if (auto *r = qobject_cast<RoomTypeSearchResult *>(e.value<QObject *>())) {
@@ -49,6 +63,11 @@ void HotelSearchResult::set_room_type_statuses(const QVariant &value)
             next.append(CloneUtil::convertObject<RoomTypeSearchResult>(e.toMap(), false, this));
         }
     }
+    replaceRoomTypes(next);
+}
+
+void HotelSearchResult::replaceRoomTypes(const QList<RoomTypeSearchResult *> &next)
+{
     const QList<RoomTypeSearchResult *> old = m_roomTypes;
     m_roomTypes = next;
     m_hasRoomTypes = true;

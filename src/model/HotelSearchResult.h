@@ -12,10 +12,12 @@ class HotelSearchResult : public BaseEntity
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Records are made from answers")
+    // Room types are made straight from the answer's JSON.
+    Q_CLASSINFO("jsonFields", "room_type_statuses")
     Q_PROPERTY(QString logoUrl READ logoUrl NOTIFY logoChanged)
     Q_PROPERTY(QString minListPriceDesc READ minListPriceDesc NOTIFY room_type_statusesChanged)
     // A list of RoomTypeSearchResult objects, or none until first set. Writing none
-    // keeps the held list; writing a list converts each element.
+    // keeps the held list; writing a list (or a JSON list) converts each element.
     Q_PROPERTY(QVariant room_type_statuses READ room_type_statuses WRITE set_room_type_statuses
                    NOTIFY room_type_statusesChanged)
 
@@ -50,6 +52,8 @@ signals:
     void room_type_statusesChanged();
 
 private:
+    void replaceRoomTypes(const QList<RoomTypeSearchResult *> &next);
+
     QList<RoomTypeSearchResult *> m_roomTypes;
     bool m_hasRoomTypes = false;
 };

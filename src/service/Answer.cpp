@@ -56,7 +56,7 @@ Answer Answer::at(const QString &key) const
 
 QObject *Answer::convert(const QJsonObject &source, const QMetaObject *type, QObject *parent)
 {
-    return CloneUtil::convertObject(source.toVariantMap(), type, true, parent);
+    return CloneUtil::convertJsonObject(source, type, true, parent);
 }
 
 QList<QObject *> Answer::convertList(const QJsonValue &list, const QMetaObject *type, QObject *parent)

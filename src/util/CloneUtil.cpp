@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QJsonArray>
 #include <QLocale>
 #include <QMetaProperty>
 #include <algorithm>
@@ -22,6 +23,7 @@ struct Prop
     Kind kind = Kind::Other;
     QMetaType type;
     bool notifying = false; // a field or a computed setter, as opposed to a plain member
+    bool json = false;      // takes the JSON value as it came
 };
 
 struct ClassInfo
@@ -69,6 +71,12 @@ ClassInfo buildInfo(const QMetaObject *mo)
         prop.kind = kindOf(prop.type);
         prop.notifying = p.hasNotifySignal();
         info.props.push_back(std::move(prop));
+    }
+    const int jsonInfo = mo->indexOfClassInfo("jsonFields");
+    if (jsonInfo >= 0) {
+        const QStringList names = QString::fromLatin1(mo->classInfo(jsonInfo).value()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (Prop &p : info.props)
+            p.json = names.contains(p.name);
     }
     std::sort(info.props.begin(), info.props.end(),
               [](const Prop &a, const Prop &b) { return a.name < b.name; });
@@ -224,6 +232,58 @@ void assign(QObject *target, const Prop &p, const QVariant &value, bool convertL
         }
         return;
     }
+}
+
+// One field from one JSON value. Scalars go through the value table as they
+// are; objects and lists become variants only for fields that hold them.
+void assignJson(QObject *target, const Prop &p, const QJsonValue &value, bool convertLists)
+{
+    if (p.json) {
+        QVariant v = QVariant::fromValue(value);
+        writeRaw(target, p, &v);
+        return;
+    }
+    const bool array = value.isArray();
+    if (!array && !value.isObject()) {
+        assign(target, p, value.toVariant(), convertLists);
+        return;
+    }
+    switch (p.kind) {
+    case Kind::Text:
+    case Kind::Whole:
+    case Kind::Real:
+    case Kind::Flag:
+        return; // a list or map keeps these fields
+    case Kind::Records:
+    case Kind::Object:
+    case Kind::Date:
+        if (p.notifying) {
+            // JSON holds no record objects: an empty list stands in for any list.
+            if (p.kind == Kind::Records && array)
+                assign(target, p, QVariant(QVariantList()), convertLists);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    assign(target, p, value.toVariant(), convertLists);
+}
+
+QObject *create(const QMetaObject *type, QObject *parent)
+{
+    if (!type)
+        return nullptr;
+    const ClassInfo &info = infoOf(type);
+    if (info.ctor < 0)
+        return nullptr;
+    QObject *obj = nullptr;
+    void *argv[] = {&obj, &parent};
+    if (type->static_metacall(QMetaObject::CreateInstance, info.ctor, argv) >= 0 || !obj)
+        return nullptr;
+    if (!info.ctorTakesParent && parent)
+        obj->setParent(parent);
+    return obj;
 }
 
 } // namespace
@@ -411,21 +471,34 @@ void CloneUtil::fill(QObject *target, const QVariantMap &source, bool convertLis
     }
 }
 
+void CloneUtil::fillJson(QObject *target, const QJsonObject &source, bool convertLists)
+{
+    if (!target || source.isEmpty())
+        return;
+    const ClassInfo &info = infoOf(target->metaObject());
+    // In name order, as from a map; a look-up per field reads the object's keys
+    // without making a text of each.
+    const auto end = source.constEnd();
+    for (const Prop &p : info.props) {
+        const auto it = source.constFind(QStringView(p.name));
+        if (it != end)
+            assignJson(target, p, it.value(), convertLists);
+    }
+}
+
 QObject *CloneUtil::convertObject(const QVariantMap &source, const QMetaObject *type, bool convertLists,
                                   QObject *parent)
 {
-    if (!type)
-        return nullptr;
-    const ClassInfo &info = infoOf(type);
-    if (info.ctor < 0)
-        return nullptr;
-    QObject *obj = nullptr;
-    void *argv[] = {&obj, &parent};
-    if (type->static_metacall(QMetaObject::CreateInstance, info.ctor, argv) >= 0 || !obj)
-        return nullptr;
-    if (!info.ctorTakesParent && parent)
-        obj->setParent(parent);
+    QObject *obj = create(type, parent);
     fill(obj, source, convertLists);
+    return obj;
+}
+
+QObject *CloneUtil::convertJsonObject(const QJsonObject &source, const QMetaObject *type, bool convertLists,
+                                      QObject *parent)
+{
+    QObject *obj = create(type, parent);
+    fillJson(obj, source, convertLists);
     return obj;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QMetaObject>
 #include <QMetaType>
@@ -11,7 +13,10 @@
 // Turns gateway answers (decoded JSON maps) into records. Every writable property
 // of the record class (notifying fields, computed properties with a setter, plain
 // members) whose name the answer carries is filled; other keys are ignored.
-// Properties of QObject itself (objectName) are never written.
+// Properties of QObject itself (objectName) are never written. A record that wants
+// a field's JSON as it came (to build nested records from it) names the field in
+// Q_CLASSINFO("jsonFields", "a b"): from a JSON object that field is written a
+// QVariant holding the QJsonValue.
 class CloneUtil
 {
 public:
@@ -23,6 +28,16 @@ public:
     static T *convertObject(const QVariantMap &source, bool convertLists = true, QObject *parent = nullptr)
     {
         return static_cast<T *>(convertObject(source, &T::staticMetaObject, convertLists, parent));
+    }
+
+    // The same straight from a JSON object, by the same table (no variant tree is
+    // built; lists and maps become variants only for fields that hold them).
+    static QObject *convertJsonObject(const QJsonObject &source, const QMetaObject *type,
+                                      bool convertLists = true, QObject *parent = nullptr);
+    template <class T>
+    static T *convertJsonObject(const QJsonObject &source, bool convertLists = true, QObject *parent = nullptr)
+    {
+        return static_cast<T *>(convertJsonObject(source, &T::staticMetaObject, convertLists, parent));
     }
 
     // convertObject of each element, in source order. Elements that are no maps
@@ -42,6 +57,7 @@ public:
 
     // Fills an existing record in place by the same rules.
     static void fill(QObject *target, const QVariantMap &source, bool convertLists = true);
+    static void fillJson(QObject *target, const QJsonObject &source, bool convertLists = true);
     // The same for a plain record (Q_GADGET): every key goes through the value table.
     static void fillGadget(void *gadget, const QMetaObject *type, const QVariantMap &source);
     template <class T>
