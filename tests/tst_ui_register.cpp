@@ -263,7 +263,7 @@ private slots:
         for (bool key : {true, false}) {
             QVERIFY(ui.tap(QStringLiteral("idCardType")));
             QVERIFY(ui.waitForScreen(QStringLiteral("WinChooseIdCardType")));
-            QVERIFY(key ? ui.back() : ui.press(QStringLiteral("backBtn")));
+            QVERIFY(key ? ui.back() : ui.press(QStringLiteral("appBackBtn")));
             QVERIFY(ui.waitForScreen(QStringLiteral("WinRegister")));
             QCOMPARE(card(), before);
             QCOMPARE(card()->id_card_type_id(), 93);
