@@ -1,7 +1,7 @@
 // Figures of the download cache's answers without a download: the memory hit that
 // list rows get for a logo shown before, and the file hit of a saved logo.
 
-#include "../tests/LoopbackHttp.h"
+#include "FakeGateway.h"
 #include "manager/FileManager.h"
 #include "manager/LoadManager.h"
 
@@ -14,10 +14,10 @@
 namespace {
 QString g_url;
 
-void prime(LoopbackHttp &http)
+void prime(FakeGateway &http)
 {
-    http.setHandler([](const LoopbackHttp::Request &) {
-        LoopbackHttp::Response r;
+    http.setHandler([](const FakeGateway::Request &) {
+        FakeGateway::Answer r;
         r.body = QByteArray(8 * 1024, 'p');
         return r;
     });
@@ -72,7 +72,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     benchmark::Initialize(&argc, argv);
-    LoopbackHttp http;
+    FakeGateway http;
     prime(http);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

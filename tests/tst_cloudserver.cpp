@@ -1,4 +1,4 @@
-#include "LoopbackHttp.h"
+#include "FakeGateway.h"
 #include "service/CloudServer.h"
 #include "service/UploadPostHelper.h"
 
@@ -152,8 +152,8 @@ private slots:
 
     void uploadSendsTheForm()
     {
-        LoopbackHttp http;
-        http.setHandler([](const LoopbackHttp::Request &) { return LoopbackHttp::Response{200, "{\"key\":\"x\"}"}; });
+        FakeGateway http;
+        http.setHandler([](const FakeGateway::Request &) { return FakeGateway::Answer{200, "{\"key\":\"x\"}"}; });
         useSettings(http.url(QStringLiteral("/cloud/upload/")), http.url(QStringLiteral("/cloud/files/")));
 
         int completed = 0, failed = 0;
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(failed, 0);
         QCOMPARE(http.count(), 1);
         const auto &req = http.requests().first();
-        QCOMPARE(req.method, QByteArray("POST"));
+        QCOMPARE(req.httpMethod, QByteArray("POST"));
         QCOMPARE(req.target, QByteArray("/cloud/upload/"));
         const QByteArray b = UploadPostHelper::getBoundary().toLatin1();
         QCOMPARE(req.headers.value("content-type"), "multipart/form-data; boundary=" + b);
@@ -191,8 +191,8 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(bool, refusedHost);
-        LoopbackHttp http;
-        http.setHandler([status](const LoopbackHttp::Request &) { return LoopbackHttp::Response{status, "no"}; });
+        FakeGateway http;
+        http.setHandler([status](const FakeGateway::Request &) { return FakeGateway::Answer{status, "no"}; });
         QString host = http.url(QStringLiteral("/cloud/upload/"));
         if (refusedHost) {
             // A port that nothing listens on.

@@ -1,7 +1,7 @@
 #include "AccountParams.h"
 #include "AppConfig.h"
 #include "ModelLocator.h"
-#include "RecordingServer.h"
+#include "FakeGateway.h"
 #include "ViewControl.h"
 #include "model/Card.h"
 #include "model/GiftApplication.h"
@@ -21,25 +21,25 @@ class TestFacades : public QObject
 {
     Q_OBJECT
 
-    RecordingServer server;
+    FakeGateway server;
 
     // The one request sent for a gateway method since the last clear.
-    RecordingServer::Request only(const QString &method)
+    FakeGateway::Request only(const QString &method)
     {
         [&] { QVERIFY2(server.waitForRequests(1), qPrintable(method)); }();
         QTest::qWait(20);
-        const auto list = server.requestsFor(method);
+        const auto list = server.requests(method);
         [&] { QCOMPARE(list.size(), 1); }();
         return list.value(0);
     }
 
     void expectSent(const QString &method, const Query &own)
     {
-        const RecordingServer::Request r = only(method);
-        QCOMPARE(r.httpMethod, QStringLiteral("GET"));
+        const FakeGateway::Request r = only(method);
+        QCOMPARE(r.httpMethod, QByteArray("GET"));
         QCOMPARE(r.path, QStringLiteral("/gateway/") + method);
         QCOMPARE(r.query, withAccountParams(own));
-        QCOMPARE(r.names.size(), r.query.size()); // no name twice
+        QCOMPARE(r.items.size(), r.query.size()); // no name twice
     }
 
     void expectNothingSent()
@@ -63,8 +63,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(server.start());
-        AppConfig::i()->set_host(server.baseUrl());
+        AppConfig::i()->set_host(server.host());
         AppConfig::i()->set_locale(QStringLiteral("zh_CN"));
         JsonService::setAlertHandler([](const QString &) {});
         ModelLocator::i(); // its start-up request goes before the tests
@@ -82,7 +81,7 @@ private slots:
         c->set_brand(QString());
         QTest::qWait(20);
         server.setHold(false);
-        server.clear();
+        server.forget();
     }
 
     void searchHotelRatesSendsConditionAndPaging()
@@ -108,7 +107,7 @@ private slots:
         QCOMPARE(r.query.value("condition.hotel_id"), QStringLiteral("H9"));
 
         // A member without a rate code sends none at all.
-        server.clear();
+        server.forget();
         signInMember(QString());
         BookingManager::searchHotelRates({});
         const auto r2 = only("search_hotel_rates");
@@ -130,11 +129,11 @@ private slots:
         BookingManager::getOrderDetail("R1", "a@b.c", {});
         expectSent(crs ? "get_crs_order_detail" : "get_order_detail",
                    {{"room_order_id", "R1"}, {"mobile_or_email", "a@b.c"}});
-        server.clear();
+        server.forget();
         BookingManager::cancelOrder("R1", "13800000000", QStringLiteral(""), {});
         expectSent(crs ? "cancel_crs_order" : "cancel_order",
                    {{"room_order_id", "R1"}, {"mobile_or_email", "13800000000"}, {"cancel_reason", ""}});
-        server.clear();
+        server.forget();
         Order o;
         o.set_hotel_id("H1");
         o.set_total_order_money(600);
@@ -150,7 +149,7 @@ private slots:
 
     void createOrderFailureReachesItsCallback()
     {
-        server.setAnswer("create_order", R"({"exception_code":"E1","exception_description":"房量不足"})");
+        server.reply("create_order", R"({"exception_code":"E1","exception_description":"房量不足"})");
         QString fault;
         bool result = false;
         Order o;
@@ -162,24 +161,24 @@ private slots:
         QVERIFY(!sent.query.contains("order.total_order_money"));
         for (const QString &v : sent.query)
             QVERIFY(!v.contains(QLatin1String("nan"), Qt::CaseInsensitive));
-        server.setAnswer("create_order", "{}");
+        server.reply("create_order", "{}");
     }
 
     void hotelManager()
     {
         HotelManager::getSubHotelList({});
         expectSent("get_sub_hotel_list", {});
-        server.clear();
+        server.forget();
         HotelManager::getTypeNewsList(QStringLiteral(""), {});
         expectSent("list_news", {{"only_mobile", "true"}, {"page", "1"}, {"per_page", "1000"}});
-        server.clear();
+        server.forget();
         HotelManager::getTypeNewsList(QStringLiteral("促销"), {});
         expectSent("list_news", {{"only_mobile", "true"}, {"page", "1"}, {"per_page", "1000"},
                                  {"news_type_name", "促销"}});
-        server.clear();
+        server.forget();
         HotelManager::getNewsDetail(42, {});
         expectSent("get_news_detail", {{"news_id", "42"}});
-        server.clear();
+        server.forget();
         Question q;
         q.asker_name = "王五";
         q.asker_mobile = "13900000000";
@@ -193,7 +192,7 @@ private slots:
 
     void signInSetsOrClearsTheMember()
     {
-        server.setAnswer("card_login", R"({"login_result":"0","card":{"card_no":"8800123","rate_code":"MEM"}})");
+        server.reply("card_login", R"({"login_result":"0","card":{"card_no":"8800123","rate_code":"MEM"}})");
         Answer got;
         UserManager::signIn("8800123", "pw&1", [&](const Answer &a) { got = a; });
         QTRY_VERIFY(!got.isNone());
@@ -203,12 +202,12 @@ private slots:
         QCOMPARE(got.text("login_result"), QStringLiteral("0"));
 
         // A failed login signs the member out.
-        server.setAnswer("card_login", R"({"login_result":"2"})");
+        server.reply("card_login", R"({"login_result":"2"})");
         got = Answer();
         UserManager::signIn("8800123", "bad", [&](const Answer &a) { got = a; });
         QTRY_VERIFY(!got.isNone());
         QVERIFY(!ModelLocator::i()->user());
-        server.setAnswer("card_login", "{}");
+        server.reply("card_login", "{}");
     }
 
     void overlappingSignInsKeepTheirCallbacks()
@@ -245,23 +244,23 @@ private slots:
         signInMember();
         UserManager::getCardOrders(0, {});
         expectSent("get_card_orders", {{"card_no", "8800123"}, {"card_type_id", "GOLD"}, {"order_status", "0"}});
-        server.clear();
+        server.forget();
         UserManager::getCardCheckRecords({});
         expectSent("list_card_check_records", {{"condition.card_no", "8800123"}, {"condition.card_type_id", "GOLD"}});
-        server.clear();
+        server.forget();
         UserManager::getCardScoreLogs({});
         expectSent("list_card_score_logs", {{"condition.card_no", "8800123"}, {"condition.card_type_id", "GOLD"}});
-        server.clear();
+        server.forget();
         UserManager::getGiftApplications({});
         expectSent("list_gift_applications", {{"card_no", "8800123"}, {"card_type_id", "GOLD"}});
-        server.clear();
+        server.forget();
         UserManager::getVouchersApplications({});
         expectSent("get_card_vouchers", {{"card_no", "8800123"}, {"card_type_id", "GOLD"}});
-        server.clear();
+        server.forget();
         UserManager::cancelGiftApplication(5, "", {});
         expectSent("cancel_gift_application", {{"gift_application_id", "5"}, {"cancel_reason", ""},
                                                {"card_no", "8800123"}, {"card_type_id", "GOLD"}});
-        server.clear();
+        server.forget();
         GiftApplication app;
         app.set_gift_id(3);
         app.set_gift_quantity(2);
@@ -282,12 +281,12 @@ private slots:
         expectSent("register_card", {{"card.card_no", "N1"}, {"card.password", "p"}, {"card.gender", "0"},
                                      {"card.id_card_type_id", "11"}, {"card.mobile", "13700000000"},
                                      {"card.is_actived", "true"}});
-        server.clear();
+        server.forget();
         c.set_marry_day("2010-10-10");
         UserManager::modifyCardProfile(&c, {});
         expectSent("modify_card_profile", {{"card.card_no", "N1"}, {"card.mobile", "13700000000"},
                                            {"card.marry_day", "2010-10-10"}});
-        server.clear();
+        server.forget();
         UserManager::resetCardPassword("310101199001011234", "13700000000", {});
         expectSent("reset_card_password", {{"id_card_no", "310101199001011234"}, {"mobile", "13700000000"}});
     }

@@ -362,23 +362,11 @@ private slots:
     // that trickles in a byte at a time is cut off too.
     void timeOutCoversATricklingAnswer()
     {
-        QTcpServer slow;
-        QVERIFY(slow.listen(QHostAddress::LocalHost, 0));
-        QList<QTcpSocket *> sockets;
-        QTimer drip;
-        drip.setInterval(50);
-        connect(&slow, &QTcpServer::newConnection, this, [&] {
-            QTcpSocket *s = slow.nextPendingConnection();
-            sockets.append(s);
-            s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 200\r\n\r\n{");
-            drip.start();
-        });
-        connect(&drip, &QTimer::timeout, this, [&] {
-            for (QTcpSocket *s : sockets)
-                if (s->state() == QAbstractSocket::ConnectedState)
-                    s->write(" ");
-        });
-        configure("<hotelgroup_id>120</hotelgroup_id>", QStringLiteral("http://127.0.0.1:%1").arg(slow.serverPort()));
+        FakeGateway::Answer dripping;
+        dripping.body = "{" + QByteArray(199, ' ');
+        dripping.trickleMs = 50;
+        gw->setAnswer("get_sub_hotel_list", dripping);
+        configure("<hotelgroup_id>120</hotelgroup_id>");
         JsonService::setTimeoutMs(300);
         QElapsedTimer t;
         t.start();
@@ -387,7 +375,6 @@ private slots:
         QCOMPARE(call->results, 0);
         QVERIFY2(t.elapsed() >= 250 && t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
         QVERIFY(!call->message.isEmpty());
-        drip.stop();
     }
 
     void overlappingRequestsEachGetTheirOwnAnswer()

@@ -1,4 +1,4 @@
-#include "LoopbackHttp.h"
+#include "FakeGateway.h"
 #include "manager/FileManager.h"
 #include "manager/LoadManager.h"
 
@@ -12,11 +12,12 @@
 #include <memory>
 
 namespace {
-LoopbackHttp::Response ok(const QByteArray &body, bool hold = false)
+FakeGateway::Answer ok(const QByteArray &body, bool hold = false)
 {
-    LoopbackHttp::Response r;
+    FakeGateway::Answer r;
     r.body = body;
     r.hold = hold;
+    r.contentType = "application/octet-stream";
     return r;
 }
 
@@ -127,8 +128,8 @@ private slots:
 
     void callersOfOneUrlShareOneDownload()
     {
-        LoopbackHttp http;
-        http.setHandler([](const LoopbackHttp::Request &) { return ok("logo-bytes", true); });
+        FakeGateway http;
+        http.setHandler([](const FakeGateway::Request &) { return ok("logo-bytes", true); });
         const QString url = http.url(QStringLiteral("/crs_images/?path=a.png"));
 
         std::vector<std::unique_ptr<QObject>> rows;
@@ -147,7 +148,7 @@ private slots:
         QTRY_COMPARE(http.count(), 1);
         QCOMPARE(http.requests().first().target, QByteArray("/crs_images/?path=a.png"));
         QVERIFY(calls.isEmpty());
-        http.release();
+        http.releaseAll();
         QTRY_COMPARE(calls.size(), 10);
         QCOMPARE(calls, QString("0 1 2 3 4 5 6 7 8 9").split(u' '));
         QVERIFY(!lm->isLoading(url));
@@ -162,8 +163,8 @@ private slots:
 
     void callbacksWithoutReceiverAreEachCalled()
     {
-        LoopbackHttp http;
-        http.setHandler([](const LoopbackHttp::Request &) { return ok("x", true); });
+        FakeGateway http;
+        http.setHandler([](const FakeGateway::Request &) { return ok("x", true); });
         const QString url = http.url(QStringLiteral("/anon"));
         int n = 0;
         QObject gone;
@@ -173,7 +174,7 @@ private slots:
         lm->load(url, dying, [&](const QByteArray &, const QVariantList &) { n += 100; });
         delete dying; // a row that left before the answer
         QTRY_COMPARE(http.count(), 1);
-        http.release();
+        http.releaseAll();
         QTRY_COMPARE(n, 2);
         QTest::qWait(20);
         QCOMPARE(n, 2);
@@ -181,9 +182,9 @@ private slots:
 
     void savedFileAnswersWithoutRequest()
     {
-        LoopbackHttp http;
+        FakeGateway http;
         const QByteArray png = pngBytes();
-        http.setHandler([png](const LoopbackHttp::Request &) { return ok(png); });
+        http.setHandler([png](const FakeGateway::Request &) { return ok(png); });
         const QString url = http.url(QStringLiteral("/crs_images/?path=h1.png&width=80"));
         QByteArray got;
         lm->load(url, nullptr, [&](const QByteArray &b, const QVariantList &) { got = b; },
@@ -213,9 +214,9 @@ private slots:
 
     void forceSkipsMemoryOnly()
     {
-        LoopbackHttp http;
+        FakeGateway http;
         int served = 0;
-        http.setHandler([&](const LoopbackHttp::Request &) { return ok("v" + QByteArray::number(++served)); });
+        http.setHandler([&](const FakeGateway::Request &) { return ok("v" + QByteArray::number(++served)); });
         const QString url = http.url(QStringLiteral("/f"));
         QByteArray got;
         auto cb = [&](const QByteArray &b, const QVariantList &) { got = b; };
@@ -244,13 +245,13 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(bool, drop);
-        LoopbackHttp http;
+        FakeGateway http;
         bool fail = true;
-        http.setHandler([&](const LoopbackHttp::Request &) {
-            LoopbackHttp::Response r{status, body};
+        http.setHandler([&](const FakeGateway::Request &) {
+            FakeGateway::Answer r{status, body};
             if (!fail)
                 return ok("good");
-            r.drop = drop;
+            r.close = drop;
             return r;
         });
         // The port may be one of an earlier row: the path keeps the URL new.
@@ -279,8 +280,8 @@ private slots:
 
     void silentServerTimesOut()
     {
-        LoopbackHttp http;
-        http.setHandler([](const LoopbackHttp::Request &) { return ok("late", true); });
+        FakeGateway http;
+        http.setHandler([](const FakeGateway::Request &) { return ok("late", true); });
         LoadManager::setTimeoutMs(200);
         int errors = 0, calls = 0;
         lm->errorHandler = [&] { ++errors; };
@@ -318,8 +319,8 @@ private slots:
     {
         QFETCH(QString, savePath);
         QFETCH(QString, written);
-        LoopbackHttp http;
-        http.setHandler([](const LoopbackHttp::Request &) { return ok("img"); });
+        FakeGateway http;
+        http.setHandler([](const FakeGateway::Request &) { return ok("img"); });
         const QString url = http.url(QStringLiteral("/p/%1").arg(QTest::currentDataTag()));
         const QStringList before = QDir(root + QStringLiteral("/..")).entryList(QDir::Files);
         int calls = 0;
@@ -338,9 +339,9 @@ private slots:
 
     void argumentsProgressAndReentry()
     {
-        LoopbackHttp http;
+        FakeGateway http;
         const QByteArray big(64 * 1024, 'b');
-        http.setHandler([&](const LoopbackHttp::Request &) { return ok(big); });
+        http.setHandler([&](const FakeGateway::Request &) { return ok(big); });
         const QString url = http.url(QStringLiteral("/big"));
         qint64 lastReceived = -1, total = -1;
         QVariantList gotArgs;
@@ -375,9 +376,9 @@ private slots:
     {
         QFETCH(QString, savePath);
         QFETCH(QString, scheme);
-        LoopbackHttp http;
+        FakeGateway http;
         const QByteArray png = pngBytes();
-        http.setHandler([png](const LoopbackHttp::Request &) { return ok(png); });
+        http.setHandler([png](const FakeGateway::Request &) { return ok(png); });
         const QString url = http.url(QStringLiteral("/crs_images/?path=r1.png&%1").arg(QTest::currentDataTag()));
 
         QQmlEngine engine;
@@ -402,7 +403,7 @@ private slots:
         QCOMPARE(http.count(), 1);
 
         // A new URL clears the image until its bytes arrive; a failure leaves it empty.
-        http.setHandler([](const LoopbackHttp::Request &) { return LoopbackHttp::Response{404, "no"}; });
+        http.setHandler([](const FakeGateway::Request &) { return FakeGateway::Answer{404, "no"}; });
         loader->setUrl(http.url(QStringLiteral("/missing-%1.png").arg(QTest::currentDataTag())));
         loader->setSavePath(savePath.isEmpty() ? QString() : QStringLiteral("room_type_logo/missing.png"));
         QTRY_VERIFY(!loader->ready());

@@ -1,7 +1,7 @@
 #include "AccountParams.h"
 #include "AppConfig.h"
 #include "ModelLocator.h"
-#include "RecordingServer.h"
+#include "FakeGateway.h"
 #include "ViewControl.h"
 #include "model/Card.h"
 #include "model/Hotel.h"
@@ -18,7 +18,7 @@ class TestModelLocator : public QObject
 {
     Q_OBJECT
 
-    RecordingServer server;
+    FakeGateway server;
     QStringList lookups;
     QStringList alerts;
 
@@ -27,7 +27,7 @@ class TestModelLocator : public QObject
     {
         ModelLocator::resetForTests();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        server.clear();
+        server.forget();
         return ModelLocator::i();
     }
 
@@ -40,8 +40,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(server.start());
-        AppConfig::i()->set_host(server.baseUrl());
+        AppConfig::i()->set_host(server.host());
         JsonService::setAlertHandler([this](const QString &m) { alerts.append(m); });
         ModelLocator::setCityNameLookup([this](const QString &code) {
             lookups.append(code);
@@ -56,8 +55,8 @@ private slots:
         lookups.clear();
         alerts.clear();
         server.setHandler({});
-        server.setAnswer("get_sub_hotel_list", "{}");
-        server.setAnswer("card_login", "{}");
+        server.reply("get_sub_hotel_list", "{}");
+        server.reply("card_login", "{}");
         SysUtil::deleteCookie(ViewControl::SAVED_PASSWORD);
         SysUtil::deleteCookie(ViewControl::SAVED_CARD_NO);
         AppConfig::i()->set_hotel_id(QStringLiteral(""));
@@ -156,7 +155,7 @@ private slots:
 
     void hotelListAnswer()
     {
-        server.setAnswer("get_sub_hotel_list", R"({"hotels":[
+        server.reply("get_sub_hotel_list", R"({"hotels":[
             {"hotel_id":101,"name":"一","city_code":"A","brand":""},
             {"hotel_id":"102","name":"二","city_code":"B","brand":"X"},
             {"hotel_id":"103","name":"三","city_code":"A","brand":"X"},
@@ -198,7 +197,7 @@ private slots:
     {
         QFETCH(QByteArray, body);
         QFETCH(bool, alerted);
-        server.setAnswer("get_sub_hotel_list", body);
+        server.reply("get_sub_hotel_list", body);
         ModelLocator *ml = rebuild();
         QVERIFY(server.waitForRequests(1));
         QTest::qWait(100);
@@ -234,10 +233,10 @@ private slots:
         SysUtil::setCookie(ViewControl::SAVED_PASSWORD, "pw#1");
         if (!cardNo.isEmpty())
             SysUtil::setCookie(ViewControl::SAVED_CARD_NO, cardNo);
-        server.setAnswer("card_login", answer);
+        server.reply("card_login", answer);
         ModelLocator *ml = rebuild();
         QVERIFY(server.waitForRequests(2));
-        const auto login = server.requestsFor("card_login");
+        const auto login = server.requests("card_login");
         QCOMPARE(login.size(), 1);
         QCOMPARE(login.at(0).query, withAccountParams({{"card_no", cardNo}, {"password", "pw#1"}}));
         QTRY_COMPARE(SysUtil::getCookieString(ViewControl::SAVED_PASSWORD).isEmpty(), !passwordKept);
@@ -254,7 +253,7 @@ private slots:
         rebuild();
         QVERIFY(server.waitForRequests(1));
         QTest::qWait(50);
-        QCOMPARE(server.requestsFor("card_login").size(), 0);
+        QCOMPARE(server.requests("card_login").size(), 0);
     }
 
     void resetOrder()

@@ -16,9 +16,9 @@ class TestRoadBooking : public QObject
 {
     Q_OBJECT
     GatewayProcess server;
-    std::unique_ptr<GatewayRecorder> rec;
+    std::unique_ptr<FakeGateway> rec;
     std::unique_ptr<StandInOrders> stored;
-    ScreenHarness h;
+    ScreenDriver ui;
 
 private slots:
     void initTestCase()
@@ -26,30 +26,31 @@ private slots:
         for (const char *folder : {"road", "road-guest"})
             QDir(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots/") + QLatin1String(folder)).removeRecursively();
         QVERIFY2(server.start(), qPrintable(server.errorString()));
-        rec = std::make_unique<GatewayRecorder>(server.url());
+        rec = std::make_unique<FakeGateway>();
+        rec->forwardTo(server.url());
         stored = std::make_unique<StandInOrders>(server.dataDir());
-        QVERIFY(h.start(rec->host()));
-        QVERIFY(h.waitForScreen("GroupHome3View"));
-        QTRY_VERIFY(!h.item("splash")->isVisible());
+        QVERIFY(Road::startApp(ui, rec->host()));
+        QVERIFY(ui.waitForScreen("GroupHome3View"));
+        QTRY_VERIFY(!ui.find("splash")->isVisible());
         QVERIFY(!stored->ids().isEmpty()); // the seeded orders are readable
     }
     void cleanupTestCase()
     {
-        h.stop();
+        ui.stop();
         server.stop();
     }
     void init()
     {
         AppConfig::i()->set_isIOS(false);
-        Road r(h, QString());
+        Road r(ui, QString());
         QVERIFY(r.home());
         QVERIFY(r.chooseCity(QStringLiteral("上海市")));
-        rec->clear();
+        rec->forget();
     }
 
     void memberRoad()
     {
-        Road r(h, QStringLiteral("road"));
+        Road r(ui, QStringLiteral("road"));
         SysUtil::deleteCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD));
         r.shot("home");
 
@@ -58,73 +59,73 @@ private slots:
         r.shot("results");
 
         // The first hotel (it takes bookings without login too).
-        QQuickItem *firstHotel = h.item("hotelName");
+        QQuickItem *firstHotel = ui.find("hotelName");
         QVERIFY(firstHotel);
         const QString hotelName = firstHotel->property("text").toString();
-        QVERIFY(h.tap(firstHotel));
-        QVERIFY(h.waitForScreen("WinHotelDetail"));
-        QTRY_VERIFY(h.item("roomList")->property("count").toInt() > 0);
-        QTRY_VERIFY(roadMoney(h.text("price")) > 0);
+        QVERIFY(ui.tap(firstHotel));
+        QVERIFY(ui.waitForScreen("WinHotelDetail"));
+        QTRY_VERIFY(ui.find("roomList")->property("count").toInt() > 0);
+        QTRY_VERIFY(roadMoney(ui.text("price")) > 0);
         const QString hotelId = ModelLocator::i()->currentHotelId();
         QCOMPARE(Road::hotelName(qPrintable(hotelId)), hotelName);
-        const double publicPrice = roadMoney(h.text("price"));
-        const QString roomName = h.text("rname");
+        const double publicPrice = roadMoney(ui.text("price"));
+        const QString roomName = ui.text("rname");
         r.shot("hotel_detail");
 
         // Book: nobody is signed in, so the login comes first.
-        QVERIFY(h.press("book"));
-        QVERIFY(h.waitForScreen("WinUserLogin"));
+        QVERIFY(ui.press("book"));
+        QVERIFY(ui.waitForScreen("WinUserLogin"));
         QVERIFY(ModelLocator::i()->order());
-        QVERIFY(h.item("bookingBtn")->isVisible());
-        QVERIFY(h.type("cardNo", QStringLiteral("8800001")));
-        QVERIFY(h.type("password", QStringLiteral("lanting123")));
+        QVERIFY(ui.find("bookingBtn")->isVisible());
+        QVERIFY(ui.type("cardNo", QStringLiteral("8800001")));
+        QVERIFY(ui.type("password", QStringLiteral("lanting123")));
         r.shot("login");
-        QVERIFY(h.press("loginBtn"));
+        QVERIFY(ui.press("loginBtn"));
 
         // Back on the hotel's detail, now at the member's rate.
         QTRY_VERIFY(ModelLocator::i()->user());
-        QVERIFY(h.waitForScreen("WinHotelDetail"));
+        QVERIFY(ui.waitForScreen("WinHotelDetail"));
         const Card *member = ModelLocator::i()->user();
         QCOMPARE(member->rate_code(), QStringLiteral("MEM"));
-        QTRY_VERIFY(h.item("roomList")->property("count").toInt() > 0);
-        QTRY_VERIFY(roadMoney(h.text("price")) > 0 && roadMoney(h.text("price")) < publicPrice);
-        QCOMPARE(h.text("rname"), roomName);
-        const double memberPrice = roadMoney(h.text("price"));
+        QTRY_VERIFY(ui.find("roomList")->property("count").toInt() > 0);
+        QTRY_VERIFY(roadMoney(ui.text("price")) > 0 && roadMoney(ui.text("price")) < publicPrice);
+        QCOMPARE(ui.text("rname"), roomName);
+        const double memberPrice = roadMoney(ui.text("price"));
         QCOMPARE(rec->last("search_hotel_rates").value("condition.rate_codes"), QStringLiteral("MEM"));
         QCOMPARE(rec->last("search_hotel_rates").value("condition.hotel_id"), hotelId);
         r.shot("hotel_detail_member");
 
-        QVERIFY(h.press("book"));
-        QVERIFY(h.waitForScreen("WinCreateOrder"));
-        QCOMPARE(h.text("roomTypeName"), roomName);
-        QCOMPARE(h.text("stay"), day(0) + QStringLiteral(" 至 ") + day(1));
+        QVERIFY(ui.press("book"));
+        QVERIFY(ui.waitForScreen("WinCreateOrder"));
+        QCOMPARE(ui.text("roomTypeName"), roomName);
+        QCOMPARE(ui.text("stay"), day(0) + QStringLiteral(" 至 ") + day(1));
         // The member's name and contact data are filled in from the card.
-        QCOMPARE(h.text("contacter"), member->user_name());
-        QCOMPARE(h.text("mobile"), member->mobile());
-        QCOMPARE(h.text("email"), member->email());
+        QCOMPARE(ui.text("contacter"), member->user_name());
+        QCOMPARE(ui.text("mobile"), member->mobile());
+        QCOMPARE(ui.text("email"), member->email());
         r.shot("order_form_prefilled");
 
         // The member books for somebody else, with other contact data.
         const Guest g{QStringLiteral("林晓澜"), QStringLiteral("13912345678"), QStringLiteral("xiaolan.lin@example.com"),
                       QStringLiteral("高层安静房间"), 1400, 1700};
         QVERIFY(r.fill(g));
-        QCOMPARE(h.text("contacter"), g.contacter);
-        QCOMPARE(h.text("mobile"), g.mobile);
-        QCOMPARE(h.text("email"), g.email);
-        QCOMPARE(h.text("note"), g.note);
-        QCOMPARE(h.text("earliestBtn"), QStringLiteral("14:00"));
-        QCOMPARE(h.text("latestBtn"), QStringLiteral("17:00"));
+        QCOMPARE(ui.text("contacter"), g.contacter);
+        QCOMPARE(ui.text("mobile"), g.mobile);
+        QCOMPARE(ui.text("email"), g.email);
+        QCOMPARE(ui.text("note"), g.note);
+        QCOMPARE(ui.text("earliestBtn"), QStringLiteral("14:00"));
+        QCOMPARE(ui.text("latestBtn"), QStringLiteral("17:00"));
         r.shot("order_form");
 
-        QCOMPARE(roadMoney(h.text("totalMoney")), memberPrice);
+        QCOMPARE(roadMoney(ui.text("totalMoney")), memberPrice);
 
         const QStringList before = stored->ids();
-        QVERIFY(h.press("confirmBtn"));
+        QVERIFY(ui.press("confirmBtn"));
         QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
         const QString orderNo = r.successNumber();
         QCOMPARE(ModelLocator::i()->order(), nullptr);
-        QVERIFY(!h.item("backBtn")->isVisible());
-        QVERIFY(!h.item("form")->isVisible());
+        QVERIFY(!ui.find("backBtn")->isVisible());
+        QVERIFY(!ui.find("form")->isVisible());
         r.shot("order_success");
         QCOMPARE(rec->count("create_order"), 1);
         QCOMPARE(rec->count("create_crs_order"), 0);
@@ -137,9 +138,9 @@ private slots:
         QVERIFY(r.lookUp(orderNo, g.mobile));
         QCOMPARE(rec->last("get_order_detail").value("room_order_id"), orderNo);
         QCOMPARE(rec->last("get_order_detail").value("mobile_or_email"), g.mobile);
-        QCOMPARE(h.text("hotelName"), hotelName);
-        QCOMPARE(h.text("roomTypeName"), roomName);
-        QCOMPARE(h.text("statusDesc"), QStringLiteral("待入住"));
+        QCOMPARE(ui.text("hotelName"), hotelName);
+        QCOMPARE(ui.text("roomTypeName"), roomName);
+        QCOMPARE(ui.text("statusDesc"), QStringLiteral("待入住"));
         r.shot("order_detail");
 
         cancelShownOrder(r, *rec, *stored, QStringLiteral("cancel_order"), orderNo, g.mobile);
@@ -148,16 +149,16 @@ private slots:
 
         // The server knows it is cancelled: the detail now says so. (The form was
         // made anew on the way back, with empty inputs.)
-        QVERIFY(h.type("roomOrderId", orderNo));
-        QVERIFY(h.type("mobileOrEmail", g.mobile));
-        QVERIFY(h.press("searchBtn"));
-        QVERIFY(h.waitForScreen("WinOrderDetail"));
-        QTRY_COMPARE(h.text("roomOrderId"), orderNo);
-        QCOMPARE(h.text("statusDesc"), QStringLiteral("已取消"));
+        QVERIFY(ui.type("roomOrderId", orderNo));
+        QVERIFY(ui.type("mobileOrEmail", g.mobile));
+        QVERIFY(ui.press("searchBtn"));
+        QVERIFY(ui.waitForScreen("WinOrderDetail"));
+        QTRY_COMPARE(ui.text("roomOrderId"), orderNo);
+        QCOMPARE(ui.text("statusDesc"), QStringLiteral("已取消"));
         r.shot("order_detail_cancelled");
         // A cancelled order offers no second cancellation.
-        QVERIFY(!h.item("cancelBtn") || !h.item("cancelBtn")->isVisible());
-        QCOMPARE(h.dialogCount(), 0);
+        QVERIFY(!ui.find("cancelBtn") || !ui.find("cancelBtn")->isVisible());
+        QCOMPARE(ui.dialogCount(), 0);
         QCOMPARE(stored->ids().size(), before.size() + 1);
     }
 
@@ -165,12 +166,12 @@ private slots:
     // two nights chosen on the home.
     void guestRoad()
     {
-        Road r(h, QStringLiteral("road-guest"));
+        Road r(ui, QStringLiteral("road-guest"));
         const QString hotelId = QStringLiteral("1201");
         const QString hotelName = Road::hotelName("1201");
         QVERIFY(!hotelName.isEmpty());
-        QVERIFY(h.press("roomsPlus"));
-        QTRY_COMPARE(h.text("roomsLabel"), QStringLiteral("2"));
+        QVERIFY(ui.press("roomsPlus"));
+        QTRY_COMPARE(ui.text("roomsLabel"), QStringLiteral("2"));
         QVERIFY(r.pickCheckOut(2));
         r.shot("home");
         QVERIFY(r.search());
@@ -186,61 +187,61 @@ private slots:
         r.shot("hotel_detail");
 
         QVERIFY(r.book(kTwin));
-        QVERIFY(h.waitForScreen("WinUserLogin"));
+        QVERIFY(ui.waitForScreen("WinUserLogin"));
         QVERIFY(ModelLocator::i()->order());
-        QVERIFY(h.item("bookingBtn") && h.item("bookingBtn")->isVisible());
+        QVERIFY(ui.find("bookingBtn") && ui.find("bookingBtn")->isVisible());
         // A wrong password first: the refusal, and the way on without login stays.
-        QVERIFY(h.type("cardNo", QStringLiteral("8800001")));
-        QVERIFY(h.type("password", QStringLiteral("wrong-password")));
-        QVERIFY(h.press("loginBtn"));
-        QVERIFY(h.waitForAlert());
-        QVERIFY(h.alertText() != QStringLiteral("<none>") && !h.alertText().isEmpty());
+        QVERIFY(ui.type("cardNo", QStringLiteral("8800001")));
+        QVERIFY(ui.type("password", QStringLiteral("wrong-password")));
+        QVERIFY(ui.press("loginBtn"));
+        QVERIFY(ui.waitForAlert());
+        QVERIFY(!ui.alertText().isEmpty());
         r.shot("login_refused");
-        QVERIFY(h.pressAlertOk());
-        QVERIFY(h.onScreen("WinUserLogin"));
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(ui.onScreen("WinUserLogin"));
         QCOMPARE(ModelLocator::i()->user(), nullptr);
         QVERIFY(ModelLocator::i()->order());
-        QVERIFY(h.item("bookingBtn") && h.item("bookingBtn")->isVisible());
+        QVERIFY(ui.find("bookingBtn") && ui.find("bookingBtn")->isVisible());
         r.shot("login");
-        QVERIFY(h.press("bookingBtn"));
-        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        QVERIFY(ui.press("bookingBtn"));
+        QVERIFY(ui.waitForScreen("WinCreateOrder"));
         QCOMPARE(ModelLocator::i()->user(), nullptr);
-        QCOMPARE(h.text("roomTypeName"), kTwin);
-        QCOMPARE(h.text("stay"), day(0) + QStringLiteral(" 至 ") + day(2));
-        QCOMPARE(h.text("contacter"), QString());
-        QCOMPARE(h.text("mobile"), QString());
+        QCOMPARE(ui.text("roomTypeName"), kTwin);
+        QCOMPARE(ui.text("stay"), day(0) + QStringLiteral(" 至 ") + day(2));
+        QCOMPARE(ui.text("contacter"), QString());
+        QCOMPARE(ui.text("mobile"), QString());
         // Two rooms, two nights (nightly prices differ).
-        const double total = roadMoney(h.text("totalMoney"));
-        QVERIFY2(total > 3 * price, qPrintable(h.text("totalMoney")));
+        const double total = roadMoney(ui.text("totalMoney"));
+        QVERIFY2(total > 3 * price, qPrintable(ui.text("totalMoney")));
         r.shot("order_form_empty");
 
         const Guest g{QStringLiteral("周明远"), QStringLiteral("13700001111"), QStringLiteral("mingyuan@example.com"),
                       QStringLiteral("需要婴儿床"), 900, 1300};
         QVERIFY(r.fill(g));
-        QCOMPARE(h.text("contacter"), g.contacter);
-        QCOMPARE(h.text("note"), g.note);
-        QCOMPARE(h.text("earliestBtn"), QStringLiteral("9:00"));
-        QCOMPARE(h.text("latestBtn"), QStringLiteral("13:00"));
+        QCOMPARE(ui.text("contacter"), g.contacter);
+        QCOMPARE(ui.text("note"), g.note);
+        QCOMPARE(ui.text("earliestBtn"), QStringLiteral("9:00"));
+        QCOMPARE(ui.text("latestBtn"), QStringLiteral("13:00"));
 
         // The login screen stays beneath the form: back to it and on again, and
         // what the guest typed is still there.
-        QVERIFY(h.tap("backBtn"));
-        QVERIFY(h.waitForScreen("WinUserLogin"));
-        QVERIFY(h.item("bookingBtn") && h.item("bookingBtn")->isVisible());
-        QVERIFY(h.press("bookingBtn"));
-        QVERIFY(h.waitForScreen("WinCreateOrder"));
-        QCOMPARE(h.text("contacter"), g.contacter);
-        QCOMPARE(h.text("mobile"), g.mobile);
-        QCOMPARE(h.text("email"), g.email);
-        QCOMPARE(h.text("note"), g.note);
-        QCOMPARE(h.text("earliestBtn"), QStringLiteral("9:00"));
-        QCOMPARE(h.text("latestBtn"), QStringLiteral("13:00"));
+        QVERIFY(ui.tap("backBtn"));
+        QVERIFY(ui.waitForScreen("WinUserLogin"));
+        QVERIFY(ui.find("bookingBtn") && ui.find("bookingBtn")->isVisible());
+        QVERIFY(ui.press("bookingBtn"));
+        QVERIFY(ui.waitForScreen("WinCreateOrder"));
+        QCOMPARE(ui.text("contacter"), g.contacter);
+        QCOMPARE(ui.text("mobile"), g.mobile);
+        QCOMPARE(ui.text("email"), g.email);
+        QCOMPARE(ui.text("note"), g.note);
+        QCOMPARE(ui.text("earliestBtn"), QStringLiteral("9:00"));
+        QCOMPARE(ui.text("latestBtn"), QStringLiteral("13:00"));
         r.shot("order_form");
 
         // Two quick presses: one order.
         const QStringList before = stored->ids();
-        QVERIFY(h.press("confirmBtn"));
-        h.press("confirmBtn");
+        QVERIFY(ui.press("confirmBtn"));
+        ui.press("confirmBtn");
         QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
         const QString orderNo = r.successNumber();
         r.shot("order_success");
@@ -256,19 +257,19 @@ private slots:
 
         // A contact that is not the order's: the server's message, the form stays.
         QVERIFY(r.openLookup());
-        QVERIFY(h.type("roomOrderId", orderNo));
-        QVERIFY(h.type("mobileOrEmail", QStringLiteral("13700009999")));
-        QVERIFY(h.press("searchBtn"));
-        QVERIFY(h.waitForAlert());
-        QCOMPARE(h.alertText(), QStringLiteral("订单不存在或联系方式不符"));
+        QVERIFY(ui.type("roomOrderId", orderNo));
+        QVERIFY(ui.type("mobileOrEmail", QStringLiteral("13700009999")));
+        QVERIFY(ui.press("searchBtn"));
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("订单不存在或联系方式不符"));
         r.shot("order_lookup_wrong_contact");
-        QVERIFY(h.pressAlertOk());
-        QVERIFY(h.onScreen("WinOrderSearch"));
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(ui.onScreen("WinOrderSearch"));
 
         // Looked up by the e-mail address this time.
         QVERIFY(r.lookUp(orderNo, g.email));
-        QCOMPARE(h.text("hotelName"), hotelName);
-        QCOMPARE(h.text("roomTypeName"), kTwin);
+        QCOMPARE(ui.text("hotelName"), hotelName);
+        QCOMPARE(ui.text("roomTypeName"), kTwin);
         r.shot("order_detail");
         // The order's mobile is the contact of the cancellation.
         cancelShownOrder(r, *rec, *stored, QStringLiteral("cancel_order"), orderNo, g.mobile);
@@ -282,33 +283,33 @@ private slots:
     // note still once.
     void guestSubmitsAgainAfterAFailure()
     {
-        Road r(h, QStringLiteral("road-guest"));
+        Road r(ui, QStringLiteral("road-guest"));
         r.step = 40;
         QVERIFY(r.search());
         QVERIFY(r.openHotel(Road::hotelName("1201")));
         const double price = roadMoney(r.roomText(kTwin, "price"));
         QVERIFY(r.book(kTwin));
-        QVERIFY(h.waitForScreen("WinUserLogin"));
-        QVERIFY(h.press("bookingBtn"));
-        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        QVERIFY(ui.waitForScreen("WinUserLogin"));
+        QVERIFY(ui.press("bookingBtn"));
+        QVERIFY(ui.waitForScreen("WinCreateOrder"));
         const Guest g{QStringLiteral("王一"), QString(), QStringLiteral("wang.yi@example.com"), QString(), 1200, 1800};
-        QVERIFY(h.type("contacter", g.contacter));
-        QVERIFY(h.type("email", g.email));
+        QVERIFY(ui.type("contacter", g.contacter));
+        QVERIFY(ui.type("email", g.email));
 
         const QStringList before = stored->ids();
         QVERIFY(server.setFault(QStringLiteral("create_order"), QStringLiteral("server_failure")));
-        QVERIFY(h.press("confirmBtn"));
-        QVERIFY(h.waitForAlert());
-        QCOMPARE(h.alertText(), QStringLiteral("订单提交失败，请重试\n原因：服务器繁忙，请稍后再试"));
+        QVERIFY(ui.press("confirmBtn"));
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("订单提交失败，请重试\n原因：服务器繁忙，请稍后再试"));
         r.shot("order_failed");
-        QVERIFY(h.pressAlertOk());
+        QVERIFY(ui.pressAlertOk());
         QCOMPARE(stored->ids(), before);
-        QVERIFY(h.item("confirmBtn")->isEnabled());
-        QCOMPARE(h.text("contacter"), g.contacter);
-        QCOMPARE(h.text("email"), g.email);
+        QVERIFY(ui.find("confirmBtn")->isEnabled());
+        QCOMPARE(ui.text("contacter"), g.contacter);
+        QCOMPARE(ui.text("email"), g.email);
 
         QVERIFY(server.clearFault(QStringLiteral("create_order")));
-        QVERIFY(h.press("confirmBtn"));
+        QVERIFY(ui.press("confirmBtn"));
         QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
         r.shot("order_success_second_try");
         QCOMPARE(rec->count("create_order"), 2);
@@ -329,7 +330,7 @@ private slots:
     {
         QFETCH(QString, hotelId);
         QFETCH(QString, city);
-        Road r(h, QStringLiteral("road-guest"));
+        Road r(ui, QStringLiteral("road-guest"));
         r.step = hotelId == QStringLiteral("1203") ? 20 : 30;
         QVERIFY(r.chooseCity(city));
         QVERIFY(r.search());
@@ -337,16 +338,16 @@ private slots:
         QCOMPARE(ModelLocator::i()->currentHotelId(), hotelId);
         r.shot(qPrintable(QStringLiteral("members_only_%1_detail").arg(hotelId)));
         QVERIFY(r.book(kTwin));
-        QVERIFY(h.waitForScreen("WinUserLogin"));
+        QVERIFY(ui.waitForScreen("WinUserLogin"));
         QVERIFY(ModelLocator::i()->order());
-        QVERIFY(h.item("loginBtn")->isVisible());
-        QQuickItem *bookWithoutLogin = h.item("bookingBtn");
+        QVERIFY(ui.find("loginBtn")->isVisible());
+        QQuickItem *bookWithoutLogin = ui.find("bookingBtn");
         QVERIFY(!bookWithoutLogin || !bookWithoutLogin->isVisible());
         r.shot(qPrintable(QStringLiteral("members_only_%1_login").arg(hotelId)));
 
         // Back leaves the booking: the detail again and no order in progress.
-        QVERIFY(h.press("backBtn"));
-        QVERIFY(h.waitForScreen("WinHotelDetail"));
+        QVERIFY(ui.press("backBtn"));
+        QVERIFY(ui.waitForScreen("WinHotelDetail"));
         QCOMPARE(ModelLocator::i()->order(), nullptr);
         QCOMPARE(rec->count("create_order"), 0);
     }
@@ -355,7 +356,7 @@ private slots:
     // rate (on an iPhone this time).
     void goldMemberBooksMembersOnlyHotel()
     {
-        Road r(h, QStringLiteral("road-guest"));
+        Road r(ui, QStringLiteral("road-guest"));
         r.step = 50;
         AppConfig::i()->set_isIOS(true);
         SysUtil::deleteCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD));
@@ -364,12 +365,12 @@ private slots:
         QVERIFY(r.openHotel(Road::hotelName("1209")));
         const double publicPrice = roadMoney(r.roomText(kTwin, "price"));
         QVERIFY(r.book(kTwin));
-        QVERIFY(h.waitForScreen("WinUserLogin"));
-        QVERIFY(h.type("cardNo", QStringLiteral("8800002")));
-        QVERIFY(h.type("password", QStringLiteral("gold2027")));
-        QVERIFY(h.press("loginBtn"));
+        QVERIFY(ui.waitForScreen("WinUserLogin"));
+        QVERIFY(ui.type("cardNo", QStringLiteral("8800002")));
+        QVERIFY(ui.type("password", QStringLiteral("gold2027")));
+        QVERIFY(ui.press("loginBtn"));
         QTRY_VERIFY(ModelLocator::i()->user());
-        QVERIFY(h.waitForScreen("WinHotelDetail"));
+        QVERIFY(ui.waitForScreen("WinHotelDetail"));
         QCOMPARE(ModelLocator::i()->currentHotelId(), QStringLiteral("1209"));
         QTRY_VERIFY(roadMoney(r.roomText(kTwin, "price")) > 0
                     && roadMoney(r.roomText(kTwin, "price")) < publicPrice);
@@ -378,18 +379,18 @@ private slots:
         r.shot("members_only_gold_detail");
 
         QVERIFY(r.book(kTwin));
-        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        QVERIFY(ui.waitForScreen("WinCreateOrder"));
         const Card *member = ModelLocator::i()->user();
-        QCOMPARE(h.text("contacter"), member->user_name());
-        QCOMPARE(roadMoney(h.text("totalMoney")), goldPrice);
+        QCOMPARE(ui.text("contacter"), member->user_name());
+        QCOMPARE(roadMoney(ui.text("totalMoney")), goldPrice);
         Guest g{member->user_name(), member->mobile(), member->email(), QString(), 1200, 1800};
         if (g.mobile.isEmpty() && g.email.isEmpty()) {
             g.mobile = QStringLiteral("13500003333");
-            QVERIFY(h.type("mobile", g.mobile));
+            QVERIFY(ui.type("mobile", g.mobile));
         }
         r.shot("members_only_gold_form");
         const QStringList before = stored->ids();
-        QVERIFY(h.press("confirmBtn"));
+        QVERIFY(ui.press("confirmBtn"));
         QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
         r.shot("members_only_gold_success");
         checkStoredOrder(*stored, before, r.successNumber(),

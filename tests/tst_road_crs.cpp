@@ -16,34 +16,35 @@ class TestRoadCrs : public QObject
 {
     Q_OBJECT
     GatewayProcess server;
-    std::unique_ptr<GatewayRecorder> rec;
+    std::unique_ptr<FakeGateway> rec;
     std::unique_ptr<StandInOrders> stored;
-    ScreenHarness h;
+    ScreenDriver ui;
 
 private slots:
     void initTestCase()
     {
         QDir(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots/road-crs")).removeRecursively();
         QVERIFY2(server.start(), qPrintable(server.errorString()));
-        rec = std::make_unique<GatewayRecorder>(server.url());
+        rec = std::make_unique<FakeGateway>();
+        rec->forwardTo(server.url());
         stored = std::make_unique<StandInOrders>(server.dataDir());
-        QVERIFY(h.start(rec->host()));
-        QVERIFY(h.waitForScreen("GroupHome3View"));
-        QTRY_VERIFY(!h.item("splash")->isVisible());
+        QVERIFY(Road::startApp(ui, rec->host()));
+        QVERIFY(ui.waitForScreen("GroupHome3View"));
+        QTRY_VERIFY(!ui.find("splash")->isVisible());
         AppConfig::i()->set_only_crs(true);
         AppConfig::i()->set_isIOS(false);
     }
     void cleanupTestCase()
     {
-        h.stop();
+        ui.stop();
         server.stop();
     }
 
     void crsRoad()
     {
-        Road r(h, QStringLiteral("road-crs"));
+        Road r(ui, QStringLiteral("road-crs"));
         QVERIFY(r.home());
-        rec->clear();
+        rec->forget();
         r.shot("home");
         QVERIFY(r.search());
         r.shot("results");
@@ -57,7 +58,7 @@ private slots:
         r.shot("hotel_detail");
 
         // Three nights, chosen on the detail: its rooms are searched again.
-        rec->clear();
+        rec->forget();
         QVERIFY(r.pickCheckOut(3, "WinHotelDetail"));
         QVERIFY(rec->waitFor(QStringLiteral("search_hotel_rates"), 1));
         QCOMPARE(rec->last("search_hotel_rates").value("condition.check_out_date"), day(3));
@@ -68,32 +69,32 @@ private slots:
 
         // Book: the order form at once, nobody signed in.
         QVERIFY(r.book(kTwin));
-        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        QVERIFY(ui.waitForScreen("WinCreateOrder"));
         QCOMPARE(ModelLocator::i()->user(), nullptr);
         QVERIFY(ModelLocator::i()->order());
-        QCOMPARE(h.text("roomTypeName"), kTwin);
-        QCOMPARE(h.text("stay"), day(0) + QStringLiteral(" 至 ") + day(3));
+        QCOMPARE(ui.text("roomTypeName"), kTwin);
+        QCOMPARE(ui.text("stay"), day(0) + QStringLiteral(" 至 ") + day(3));
         r.shot("order_form_empty");
 
         // E-mail only: the lookup and the cancellation go by it.
         const Guest g{QStringLiteral("陈思远"), QString(), QStringLiteral("siyuan.chen@example.com"),
                       QStringLiteral("靠近电梯"), 1000, 1600};
         QVERIFY(r.fill(g));
-        QCOMPARE(h.text("contacter"), g.contacter);
-        QCOMPARE(h.text("earliestBtn"), QStringLiteral("10:00"));
-        QCOMPARE(h.text("latestBtn"), QStringLiteral("16:00"));
-        const double total = roadMoney(h.text("totalMoney"));
-        QVERIFY2(total > 2 * price, qPrintable(h.text("totalMoney"))); // nightly prices differ
+        QCOMPARE(ui.text("contacter"), g.contacter);
+        QCOMPARE(ui.text("earliestBtn"), QStringLiteral("10:00"));
+        QCOMPARE(ui.text("latestBtn"), QStringLiteral("16:00"));
+        const double total = roadMoney(ui.text("totalMoney"));
+        QVERIFY2(total > 2 * price, qPrintable(ui.text("totalMoney"))); // nightly prices differ
         r.shot("order_form");
 
         const QStringList before = stored->ids();
-        QVERIFY(h.press("confirmBtn"));
+        QVERIFY(ui.press("confirmBtn"));
         QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
         const QString orderNo = r.successNumber();
         r.shot("order_success");
         QCOMPARE(rec->count("create_crs_order"), 1);
         QCOMPARE(rec->count("create_order"), 0);
-        const GatewayRecorder::Request sent = rec->last("create_crs_order");
+        const FakeGateway::Request sent = rec->last("create_crs_order");
         QCOMPARE(sent.value("order.hotel_id"), hotelId);
         QCOMPARE(sent.value("order.contacter"), g.contacter);
         QVERIFY(!sent.has(QStringLiteral("order.card_no")));
@@ -108,8 +109,8 @@ private slots:
         QCOMPARE(rec->count("get_order_detail"), 0);
         QCOMPARE(rec->last("get_crs_order_detail").value("room_order_id"), orderNo);
         QCOMPARE(rec->last("get_crs_order_detail").value("mobile_or_email"), g.email);
-        QCOMPARE(h.text("hotelName"), hotelName);
-        QCOMPARE(h.text("roomTypeName"), kTwin);
+        QCOMPARE(ui.text("hotelName"), hotelName);
+        QCOMPARE(ui.text("roomTypeName"), kTwin);
         r.shot("order_detail");
 
         cancelShownOrder(r, *rec, *stored, QStringLiteral("cancel_crs_order"), orderNo, g.email);
@@ -124,7 +125,7 @@ private slots:
     // too: straight to the form, at the card's rate, through the CRS method.
     void crsMemberRoad()
     {
-        Road r(h, QStringLiteral("road-crs"));
+        Road r(ui, QStringLiteral("road-crs"));
         r.step = 20;
         QVERIFY(r.home());
         bool answered = false;
@@ -133,7 +134,7 @@ private slots:
         QTRY_VERIFY(answered);
         const Card *member = ModelLocator::i()->user();
         QVERIFY(member);
-        rec->clear();
+        rec->forget();
 
         QVERIFY(r.search());
         QVERIFY(r.openHotel(Road::hotelName("1203")));
@@ -142,15 +143,15 @@ private slots:
         const double price = roadMoney(r.roomText(kTwin, "price"));
         r.shot("member_hotel_detail");
         QVERIFY(r.book(kTwin));
-        QVERIFY(h.waitForScreen("WinCreateOrder"));
-        QCOMPARE(h.text("contacter"), member->user_name());
-        QCOMPARE(roadMoney(h.text("totalMoney")), price);
+        QVERIFY(ui.waitForScreen("WinCreateOrder"));
+        QCOMPARE(ui.text("contacter"), member->user_name());
+        QCOMPARE(roadMoney(ui.text("totalMoney")), price);
         Guest g{member->user_name(), member->mobile(), member->email(), QStringLiteral("无烟房"), 1200, 1800};
-        QVERIFY(h.type("note", g.note));
+        QVERIFY(ui.type("note", g.note));
         r.shot("member_order_form");
 
         const QStringList before = stored->ids();
-        QVERIFY(h.press("confirmBtn"));
+        QVERIFY(ui.press("confirmBtn"));
         QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
         r.shot("member_order_success");
         QCOMPARE(rec->count("create_crs_order"), 1);

@@ -5,6 +5,7 @@
 // order form's own failure alert, the server's text, or nothing), the screen still
 // usable with everything typed, and the same press works once the fault is gone.
 #include "tst_road_steps.h"
+#include "TestOrders.h"
 
 #include "ServiceControl.h"
 #include "service/BookingManager.h"
@@ -22,7 +23,7 @@ class TestRoadScreenFaults : public QObject
     Q_OBJECT
     GatewayProcess server;
     std::unique_ptr<StandInOrders> stored;
-    ScreenHarness h;
+    ScreenDriver ui;
 
     static bool idle(int timeoutMs = 8000)
     {
@@ -42,7 +43,7 @@ class TestRoadScreenFaults : public QObject
             for (QQuickItem *c : it->childItems())
                 walk(c);
         };
-        walk(h.win->contentItem());
+        walk(ui.win->contentItem());
         return n;
     }
 
@@ -70,20 +71,20 @@ private slots:
         QDir(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots/screen-faults")).removeRecursively();
         QVERIFY2(server.start(), qPrintable(server.errorString()));
         stored = std::make_unique<StandInOrders>(server.dataDir());
-        QVERIFY(h.start(server.url()));
-        QVERIFY(h.waitForScreen("GroupHome3View"));
+        QVERIFY(Road::startApp(ui, server.url()));
+        QVERIFY(ui.waitForScreen("GroupHome3View"));
     }
     void cleanupTestCase()
     {
         JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
-        h.stop();
+        ui.stop();
         server.stop();
     }
     void init()
     {
         QVERIFY(server.reset());
         JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
-        Road r(h, QString());
+        Road r(ui, QString());
         QVERIFY(r.home());
     }
 
@@ -112,21 +113,22 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(int, ms);
         const bool serverFailure = mode == QLatin1String("server_failure");
-        Road r(h, QString());
+        Road r(ui, QString());
 
         // The screen with the guest's inputs, its control, the method and the inputs to keep.
         QString method;
         const char *control = nullptr;
+        bool onRelease = false; // the control acts when the finger lifts
         QList<QPair<const char *, QString>> inputs;
         QString number;
         if (road == QLatin1String("order")) {
             method = QStringLiteral("create_order");
             control = "confirmBtn";
-            Order *o = h.startOrder(QStringLiteral("1202"));
+            Order *o = startTestOrder(QStringLiteral("1202"));
             o->set_room_type_id(roomTypeId(QStringLiteral("1202"), kTwin));
             o->set_room_type_name(kTwin);
             ViewControl::i()->showOrderForm();
-            QVERIFY(h.waitForScreen("WinCreateOrder"));
+            QVERIFY(ui.waitForScreen("WinCreateOrder"));
             inputs = {{"contacter", QStringLiteral("林晓澜")},
                       {"mobile", kMobile},
                       {"email", QStringLiteral("xiaolan.lin@example.com")},
@@ -136,7 +138,7 @@ private slots:
             control = "loginBtn";
             SysUtil::deleteCookie(ViewControl::SAVED_PASSWORD);
             ViewControl::i()->push(QUrl(QString::fromLatin1(ViewControl::WIN_USER_LOGIN)));
-            QVERIFY(h.waitForScreen("WinUserLogin"));
+            QVERIFY(ui.waitForScreen("WinUserLogin"));
             inputs = {{"cardNo", QStringLiteral("8800002")}, {"password", QStringLiteral("gold2027")}};
         } else if (road == QLatin1String("lookup")) {
             method = QStringLiteral("get_order_detail");
@@ -144,63 +146,64 @@ private slots:
             number = bookedOrder();
             QVERIFY(!number.isEmpty());
             ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/order/WinOrderSearch.qml")));
-            QVERIFY(h.waitForScreen("WinOrderSearch"));
+            QVERIFY(ui.waitForScreen("WinOrderSearch"));
             inputs = {{"roomOrderId", number}, {"mobileOrEmail", kMobile}};
         } else {
             method = QStringLiteral("cancel_order");
             control = "cancelBtn";
+            onRelease = true;
             number = bookedOrder();
             QVERIFY(!number.isEmpty());
             auto *order = new Order;
             order->set_room_order_id(number);
             order->set_mobile(kMobile);
             ViewControl::i()->showOrderDetail(order);
-            QVERIFY(h.waitForScreen("WinOrderDetail"));
+            QVERIFY(ui.waitForScreen("WinOrderDetail"));
         }
         const QString screen = QFileInfo(ViewControl::i()->currentUrl().path()).baseName();
         for (const auto &[name, typed] : inputs)
-            QVERIFY2(h.type(name, typed), name);
+            QVERIFY2(ui.type(name, typed), name);
         const QStringList before = stored->ids();
 
         if (mode == QLatin1String("slow"))
             JsonService::setTimeoutMs(kShortTimeoutMs);
         QVERIFY(server.setFault(method, mode, ms));
-        QVERIFY(h.press(control));
+        QVERIFY(onRelease ? ui.tap(control) : ui.press(control));
         QVERIFY(idle());
         if (road == QLatin1String("order")) {
             // The form's own failure alert, with the server's text or the transport message.
-            QVERIFY(h.waitForAlert());
-            QCOMPARE(h.dialogCount(), 1);
-            const QString alert = h.alertText();
+            QVERIFY(ui.waitForAlert());
+            QCOMPARE(ui.dialogCount(), 1);
+            const QString alert = ui.alertText();
             QVERIFY2(alert.startsWith(kFailed) && alert.size() > kFailed.size(), qPrintable(alert));
             if (serverFailure)
                 QCOMPARE(alert, kFailed + kBusy);
-            h.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
-            QVERIFY(h.pressAlertOk());
-            QVERIFY(h.item("form")->isVisible());
+            ui.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
+            QVERIFY(ui.pressAlertOk());
+            QVERIFY(ui.find("form")->isVisible());
             QVERIFY(ModelLocator::i()->order());
         } else if (serverFailure) {
-            QVERIFY(h.waitForAlert());
-            QCOMPARE(h.dialogCount(), 1);
-            QCOMPARE(h.alertText(), kBusy);
-            h.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
-            QVERIFY(h.pressAlertOk());
+            QVERIFY(ui.waitForAlert());
+            QCOMPARE(ui.dialogCount(), 1);
+            QCOMPARE(ui.alertText(), kBusy);
+            ui.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
+            QVERIFY(ui.pressAlertOk());
         } else {
             QTest::qWait(100);
-            QCOMPARE(h.alertText(), QStringLiteral("<none>"));
-            h.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
+            QCOMPARE(ui.dialogCount(), 0);
+            ui.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
         }
-        h.settle();
+        ui.settle();
         QCOMPARE(ViewControl::i()->currentUrl().path().section('/', -1).section('.', 0, 0), screen);
-        QCOMPARE(h.dialogCount(), 0);
-        QVERIFY(h.item(control)->isEnabled());
+        QCOMPARE(ui.dialogCount(), 0);
+        QVERIFY(ui.find(control)->isEnabled());
         for (const auto &[name, typed] : inputs) {
             // The note input shows the order's note, which carries the platform note from the first press on.
             if (QByteArray(name) == "note")
-                QCOMPARE(h.text(name), typed + kAndroidNote);
+                QCOMPARE(ui.text(name), typed + kAndroidNote);
             else
-                QCOMPARE(h.text(name), typed);
-            QVERIFY2(h.item(name)->isEnabled(), name);
+                QCOMPARE(ui.text(name), typed);
+            QVERIFY2(ui.find(name)->isEnabled(), name);
         }
         if (road == QLatin1String("login")) {
             // Nobody signed in and nothing stored.
@@ -211,7 +214,7 @@ private slots:
         // The server is well again: the same press goes through.
         JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
         QVERIFY(server.clearFault(method));
-        QVERIFY(h.press(control));
+        QVERIFY(onRelease ? ui.tap(control) : ui.press(control));
         if (road == QLatin1String("order")) {
             QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
             QStringList added = stored->ids();
@@ -227,13 +230,13 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(ModelLocator::i()->user() != nullptr, 10000);
             QCOMPARE(ModelLocator::i()->user()->property("card_no").toString(), QStringLiteral("8800002"));
         } else if (road == QLatin1String("lookup")) {
-            QVERIFY(h.waitForScreen("WinOrderDetail"));
-            QTRY_COMPARE(h.text("roomOrderId"), number);
+            QVERIFY(ui.waitForScreen("WinOrderDetail"));
+            QTRY_COMPARE(ui.text("roomOrderId"), number);
         } else {
-            QVERIFY(h.waitForAlert());
+            QVERIFY(ui.waitForAlert());
             // A cancellation answered too late was still carried out by the stand-in.
-            QCOMPARE(h.alertText(), mode == QLatin1String("slow") ? QStringLiteral("该订单已取消") : QStringLiteral("取消成功"));
-            QVERIFY(h.pressAlertOk());
+            QCOMPARE(ui.alertText(), mode == QLatin1String("slow") ? QStringLiteral("该订单已取消") : QStringLiteral("取消成功"));
+            QVERIFY(ui.pressAlertOk());
             QCOMPARE(stored->order(number).value("order_status").toInt(), 3);
         }
         QVERIFY(idle());
@@ -285,51 +288,51 @@ private slots:
         const char *rowName = road == QLatin1String("promotions") ? "promotionName" : "newsTitle";
         if (road == QLatin1String("question")) {
             ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/hotel/WinContactUs.qml")));
-            QVERIFY(h.waitForScreen("WinContactUs"));
-            QVERIFY(h.type("user_name", QStringLiteral("陈一")));
-            QVERIFY(h.type("mobile", kMobile));
-            QVERIFY(h.type("content", question));
-            QVERIFY(h.tap("submitBtn"));
+            QVERIFY(ui.waitForScreen("WinContactUs"));
+            QVERIFY(ui.type("user_name", QStringLiteral("陈一")));
+            QVERIFY(ui.type("mobile", kMobile));
+            QVERIFY(ui.type("content", question));
+            QVERIFY(ui.tap("submitBtn"));
         } else {
             ViewControl::i()->push(QUrl(road == QLatin1String("promotions")
                                             ? QStringLiteral("qrc:/Solvane/views/booking/WinPromotionRateList.qml")
                                             : QStringLiteral("qrc:/Solvane/views/hotel/WinNewsList.qml")));
-            QVERIFY(h.waitForScreen(road == QLatin1String("promotions") ? "WinPromotionRateList" : "WinNewsList"));
+            QVERIFY(ui.waitForScreen(road == QLatin1String("promotions") ? "WinPromotionRateList" : "WinNewsList"));
         }
         QVERIFY(idle());
-        h.settle();
-        h.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
+        ui.settle();
+        ui.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
 
         if (road == QLatin1String("question")) {
-            QVERIFY(h.waitForAlert());
-            QCOMPARE(h.dialogCount(), 1);
+            QVERIFY(ui.waitForAlert());
+            QCOMPARE(ui.dialogCount(), 1);
             if (empty) {
                 // An empty answer is a result: the question counts as sent.
-                QCOMPARE(h.alertText(), QStringLiteral("留言成功"));
-                QVERIFY(h.pressAlertOk());
-                QVERIFY(h.waitForScreen("GroupHome3View"));
+                QCOMPARE(ui.alertText(), QStringLiteral("留言成功"));
+                QVERIFY(ui.pressAlertOk());
+                QVERIFY(ui.waitForScreen("GroupHome3View"));
                 QCOMPARE(storedQuestions(), 0);
                 return;
             }
             if (serverFailure)
-                QCOMPARE(h.alertText(), kBusy);
+                QCOMPARE(ui.alertText(), kBusy);
             else
-                QVERIFY2(h.alertText().startsWith(QStringLiteral("网络")) || h.alertText().startsWith(QStringLiteral("服务器")),
-                         qPrintable(h.alertText()));
-            QVERIFY(h.pressAlertOk());
-            h.settle();
-            QCOMPARE(h.dialogCount(), 0);
-            QVERIFY(h.item("submitBtn")->isEnabled());
-            QCOMPARE(h.text("user_name"), QStringLiteral("陈一"));
-            QCOMPARE(h.text("content"), question);
+                QVERIFY2(ui.alertText().startsWith(QStringLiteral("网络")) || ui.alertText().startsWith(QStringLiteral("服务器")),
+                         qPrintable(ui.alertText()));
+            QVERIFY(ui.pressAlertOk());
+            ui.settle();
+            QCOMPARE(ui.dialogCount(), 0);
+            QVERIFY(ui.find("submitBtn")->isEnabled());
+            QCOMPARE(ui.text("user_name"), QStringLiteral("陈一"));
+            QCOMPARE(ui.text("content"), question);
         } else {
             if (serverFailure) {
-                QVERIFY(h.waitForAlert());
-                QCOMPARE(h.alertText(), kBusy);
-                QVERIFY(h.pressAlertOk());
+                QVERIFY(ui.waitForAlert());
+                QCOMPARE(ui.alertText(), kBusy);
+                QVERIFY(ui.pressAlertOk());
             } else {
                 QTest::qWait(100);
-                QCOMPARE(h.alertText(), QStringLiteral("<none>"));
+                QCOMPARE(ui.dialogCount(), 0);
             }
             QCOMPARE(shown(rowName), 0);
         }
@@ -338,17 +341,17 @@ private slots:
         JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
         QVERIFY(server.clearFault(method));
         if (road == QLatin1String("question")) {
-            QVERIFY(h.tap("submitBtn"));
-            QVERIFY(h.waitForAlert());
-            QCOMPARE(h.alertText(), QStringLiteral("留言成功"));
-            QVERIFY(h.pressAlertOk());
-            QVERIFY(h.waitForScreen("GroupHome3View"));
+            QVERIFY(ui.tap("submitBtn"));
+            QVERIFY(ui.waitForAlert());
+            QCOMPARE(ui.alertText(), QStringLiteral("留言成功"));
+            QVERIFY(ui.pressAlertOk());
+            QVERIFY(ui.waitForScreen("GroupHome3View"));
             // The stand-in also stored the question it answered too late.
             QCOMPARE(storedQuestions(), mode == QLatin1String("slow") ? 2 : 1);
         } else if (road == QLatin1String("promotions")) {
-            Road(h, QString()).home();
+            Road(ui, QString()).home();
             ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/booking/WinPromotionRateList.qml")));
-            QVERIFY(h.waitForScreen("WinPromotionRateList"));
+            QVERIFY(ui.waitForScreen("WinPromotionRateList"));
             // An empty answer filled the cache for the run; any other failure asks again.
             if (empty)
                 QCOMPARE(shown(rowName), 0);
@@ -358,10 +361,10 @@ private slots:
             // A failed page leaves its empty list until the home drops it, 5 hours on.
             const qint64 start = ServiceControl::now();
             ServiceControl::setClock([start] { return start + ServiceControl::NEWS_MAX_AGE_MS + 1; });
-            Road(h, QString()).home();
+            Road(ui, QString()).home();
             ServiceControl::setClock({});
             ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/hotel/WinNewsList.qml")));
-            QVERIFY(h.waitForScreen("WinNewsList"));
+            QVERIFY(ui.waitForScreen("WinNewsList"));
             QTRY_VERIFY(shown(rowName) > 0);
             QCOMPARE(sc->cache_news()->count(), 15);
         }

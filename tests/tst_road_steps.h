@@ -1,13 +1,12 @@
 // The steps of the booking road as a guest takes them on the shipped g3 home,
-// against the stand-in server behind a recording pass-through, and a read-only
+// against the stand-in server with the loopback fake recording in front of it, and a read-only
 // look into the stand-in's order table to see what it really stored.
 #pragma once
 
-#include "tst_ui_order_harness.h"
-
+#include "FakeGateway.h"
 #include "GatewayProcess.h"
-#include "GatewayRecorder.h"
 #include "ModelLocator.h"
+#include "ScreenDriver.h"
 #include "model/Hotel.h"
 #include "model/SearchCondition.h"
 #include "views/booking/DateRenderer.h"
@@ -171,37 +170,41 @@ inline void checkStoredOrder(const StandInOrders &stored, const QStringList &bef
 class Road
 {
 public:
-    ScreenHarness &h;
+    // The app on its own home against the stand-in (or the fake in front of it),
+    // once the group's hotels are in.
+    static bool startApp(ScreenDriver &ui, const QString &host)
+    {
+        ScreenDriver::Options o;
+        o.host = host;
+        o.languages = {QStringLiteral("zh-CN")};
+        return ui.start(o) && ui.waitFor([] { return ModelLocator::i()->hotelList()->count() > 0; }, 10000);
+    }
+
+    ScreenDriver &ui;
     QString folder;
     int step = 0;
 
-    Road(ScreenHarness &harness, QString shots) : h(harness), folder(std::move(shots)) {}
+    Road(ScreenDriver &driver, QString shots) : ui(driver), folder(std::move(shots)) {}
 
     // A numbered picture of the current step.
     void shot(const char *what)
     {
-        h.shoot(QStringLiteral("%1/%2_%3").arg(folder).arg(++step, 2, 10, QLatin1Char('0')).arg(QLatin1String(what)));
+        ui.shoot(QStringLiteral("%1/%2_%3").arg(folder).arg(++step, 2, 10, QLatin1Char('0')).arg(QLatin1String(what)));
     }
 
-    static void collect(QQuickItem *root, const QString &name, QList<QQuickItem *> *out)
-    {
-        if (!root)
-            return;
-        if (root->objectName() == name)
-            *out << root;
-        for (QQuickItem *c : root->childItems())
-            collect(c, name, out);
-    }
+    // The items of the name on the top screen, shown or not.
     QList<QQuickItem *> all(const char *name)
     {
         QList<QQuickItem *> out;
-        collect(h.currentScreen(), QString::fromLatin1(name), &out);
+        for (QQuickItem *it : ui.visualItems())
+            if (it->objectName() == QLatin1String(name))
+                out << it;
         return out;
     }
     QQuickItem *withText(const char *name, const QString &text)
     {
-        for (QQuickItem *it : all(name))
-            if (it->isVisible() && it->property("text").toString() == text)
+        for (QQuickItem *it : ui.items(QString::fromLatin1(name)))
+            if (it->property("text").toString() == text)
                 return it;
         return nullptr;
     }
@@ -216,7 +219,7 @@ public:
     // order in progress, one room from today to tomorrow (a fresh start of the road).
     bool home()
     {
-        h.closeDialogs();
+        ui.closeDialogs();
         SearchCondition *c = ModelLocator::i()->condition();
         c->set_check_in_date(QDateTime(QDate::currentDate(), QTime(0, 0)));
         c->set_check_out_date(QDateTime(QDate::currentDate().addDays(1), QTime(0, 0)));
@@ -224,15 +227,15 @@ public:
         ViewControl::i()->toHome();
         ModelLocator::i()->setUser(nullptr);
         ModelLocator::i()->setOrder(nullptr);
-        return h.waitForScreen("GroupHome3View");
+        return ui.waitForScreen("GroupHome3View");
     }
 
     // The home's city, through the city picker when it is another one.
     bool chooseCity(const QString &city)
     {
-        if (h.text("citiesValue") == city)
+        if (ui.text("citiesValue") == city)
             return true;
-        if (!h.tap("cities") || !h.waitForScreen("WinChooseCity"))
+        if (!ui.tap("cities") || !ui.waitForScreen("WinChooseCity"))
             return false;
         QQuickItem *row = nullptr;
         std::function<void(QQuickItem *)> walk = [&](QQuickItem *it) {
@@ -241,16 +244,16 @@ public:
             for (QQuickItem *c : it->childItems())
                 walk(c);
         };
-        walk(h.currentScreen());
-        if (!h.tap(row) || !h.waitForScreen("GroupHome3View"))
+        walk(ui.top());
+        if (!ui.tap(row) || !ui.waitForScreen("GroupHome3View"))
             return false;
-        return h.text("citiesValue") == city;
+        return ui.text("citiesValue") == city;
     }
 
     // The check-out day, through the stay-date picker of the home or the hotel detail.
     bool pickCheckOut(int daysFromToday, const char *backTo = "GroupHome3View")
     {
-        if (!h.press("end") || !h.waitForScreen("WinChooseDate"))
+        if (!ui.press("end") || !ui.waitForScreen("WinChooseDate"))
             return false;
         shot("choose_date");
         const QDate want = QDate::currentDate().addDays(daysFromToday);
@@ -261,26 +264,23 @@ public:
             for (QQuickItem *child : it->childItems())
                 walk(child);
         };
-        walk(h.currentScreen());
-        QQuickItem *dates = h.item("dates");
+        walk(ui.top());
+        QQuickItem *dates = ui.find("dates");
         if (!cell || !dates)
             return false;
         // Next month's box may lie below the fold.
         const qreal y = cell->mapToItem(dates, QPointF(0, 0)).y();
         if (y < 0 || y + cell->height() > dates->height())
             dates->setProperty("contentY", dates->property("contentY").toReal() + y - 10);
-        h.settle();
-        const QPoint p = h.centre(cell);
-        QTest::mousePress(h.win, Qt::LeftButton, {}, p);
-        QTest::mouseRelease(h.win, Qt::LeftButton, {}, p);
-        return h.waitForScreen(backTo);
+        ui.settle();
+        return ui.press(cell) && ui.waitForScreen(backTo);
     }
 
     bool search()
     {
-        if (!h.press("searchBtn") || !h.waitForScreen("WinHotelSearchResult"))
+        if (!ui.press("searchBtn") || !ui.waitForScreen("WinHotelSearchResult"))
             return false;
-        return QTest::qWaitFor([&] { return h.item("hotels")->property("count").toInt() > 0; }, 10000);
+        return QTest::qWaitFor([&] { return ui.find("hotels")->property("count").toInt() > 0; }, 10000);
     }
 
     // The hotel's row of the result list, then its detail with the room rows in.
@@ -288,7 +288,7 @@ public:
     {
         QQuickItem *row = nullptr;
         (void)QTest::qWaitFor([&] { return (row = withText("hotelName", name)) != nullptr; }, 5000);
-        if (!h.tap(row) || !h.waitForScreen("WinHotelDetail"))
+        if (!ui.tap(row) || !ui.waitForScreen("WinHotelDetail"))
             return false;
         return QTest::qWaitFor([&] { return roomRow(QStringLiteral("高级双床房")) != nullptr; }, 10000);
     }
@@ -302,26 +302,23 @@ public:
     QString roomText(const QString &roomName, const char *what)
     {
         QQuickItem *row = roomRow(roomName);
-        QQuickItem *it = row ? ScreenHarness::findIn(row, QString::fromLatin1(what)) : nullptr;
+        QQuickItem *it = row ? ui.find(QString::fromLatin1(what), row) : nullptr;
         return it ? it->property("text").toString() : QString();
     }
     bool book(const QString &roomName)
     {
         QQuickItem *row = roomRow(roomName);
-        QQuickItem *book = row ? ScreenHarness::findIn(row, QStringLiteral("book")) : nullptr;
-        if (!book || !book->isVisible() || !book->isEnabled())
+        QQuickItem *book = row ? ui.find(QStringLiteral("book"), row) : nullptr;
+        if (!book || !book->isEnabled())
             return false;
-        const QPoint p = h.centre(book);
-        QTest::mousePress(h.win, Qt::LeftButton, {}, p);
-        QTest::mouseRelease(h.win, Qt::LeftButton, {}, p);
-        return true;
+        return ui.press(book);
     }
 
     // The tab captions of the hotel detail, in order.
     QStringList tabCaptions()
     {
         QStringList out;
-        QQuickItem *bar = h.item("actions");
+        QQuickItem *bar = ui.find("actions");
         if (!bar)
             return out;
         for (int n = 0;; ++n) {
@@ -336,36 +333,36 @@ public:
     // One arrival picker: the form's button, then the row of that hour.
     bool pickArrival(const char *button, int hhmm, const char *shotName)
     {
-        if (!h.press(button) || !h.waitForScreen("WinChooseArriveTime"))
+        if (!ui.press(button) || !ui.waitForScreen("WinChooseArriveTime"))
             return false;
         shot(shotName);
-        if (!h.tap(h.item(QStringLiteral("time_%1").arg(hhmm))))
+        if (!ui.tap(ui.find(QStringLiteral("time_%1").arg(hhmm))))
             return false;
-        return h.waitForScreen("WinCreateOrder");
+        return ui.waitForScreen("WinCreateOrder");
     }
 
     // The guest fills the form: contact data first, then the arrival times, so
     // the typed texts must come back when the form is made anew after each picker.
     bool fill(const Guest &g)
     {
-        return h.type("contacter", g.contacter) && h.type("mobile", g.mobile) && h.type("email", g.email)
-               && h.type("note", g.note) && pickArrival("earliestBtn", g.earliest, "arrive_earliest")
+        return ui.type("contacter", g.contacter) && ui.type("mobile", g.mobile) && ui.type("email", g.email)
+               && ui.type("note", g.note) && pickArrival("earliestBtn", g.earliest, "arrive_earliest")
                && pickArrival("latestBtn", g.latest, "arrive_latest");
     }
 
     bool openLookup()
     {
-        if (h.onScreen("WinOrderSearch"))
+        if (ui.onScreen("WinOrderSearch"))
             return true;
-        if (!h.tap("home") || !h.waitForScreen("GroupHome3View"))
+        if (!ui.tap("home") || !ui.waitForScreen("GroupHome3View"))
             return false;
-        return h.tap("actions_2") && h.waitForScreen("WinOrderSearch");
+        return ui.tap("actions_2") && ui.waitForScreen("WinOrderSearch");
     }
 
     // The order number of the success text, or "" while there is none.
     QString successNumber()
     {
-        QQuickItem *info = h.item("orderInfo");
+        QQuickItem *info = ui.find("orderInfo");
         if (!info || !info->isVisible())
             return {};
         const QRegularExpressionMatch m =
@@ -379,28 +376,28 @@ public:
     {
         if (!openLookup())
             return false;
-        if (!h.type("roomOrderId", number) || !h.type("mobileOrEmail", contact))
+        if (!ui.type("roomOrderId", number) || !ui.type("mobileOrEmail", contact))
             return false;
         shot("order_lookup");
-        if (!h.press("searchBtn") || !h.waitForScreen("WinOrderDetail"))
+        if (!ui.press("searchBtn") || !ui.waitForScreen("WinOrderDetail"))
             return false;
-        return QTest::qWaitFor([&] { return h.text("roomOrderId") == number; }, 5000);
+        return QTest::qWaitFor([&] { return ui.text("roomOrderId") == number; }, 5000);
     }
 };
 
 // Cancels the order the detail shows: "取消成功", sent by `method` with the order's
 // number and `contact`, stored as cancelled; OK goes back to the lookup.
-inline void cancelShownOrder(Road &r, const GatewayRecorder &rec, const StandInOrders &stored, const QString &method,
+inline void cancelShownOrder(Road &r, const FakeGateway &rec, const StandInOrders &stored, const QString &method,
                              const QString &orderNo, const QString &contact)
 {
-    ScreenHarness &h = r.h;
-    QVERIFY(h.tap("cancelBtn"));
-    QVERIFY(h.waitForAlert());
-    QCOMPARE(h.alertText(), QStringLiteral("取消成功"));
+    ScreenDriver &ui = r.ui;
+    QVERIFY(ui.tap("cancelBtn"));
+    QVERIFY(ui.waitForAlert());
+    QCOMPARE(ui.alertText(), QStringLiteral("取消成功"));
     r.shot("order_cancelled");
     QCOMPARE(rec.last(method).value("room_order_id"), orderNo);
     QCOMPARE(rec.last(method).value("mobile_or_email"), contact);
     QCOMPARE(stored.order(orderNo).value("order_status").toInt(), 3);
-    QVERIFY(h.pressAlertOk());
-    QVERIFY(h.waitForScreen("WinOrderSearch"));
+    QVERIFY(ui.pressAlertOk());
+    QVERIFY(ui.waitForScreen("WinOrderSearch"));
 }

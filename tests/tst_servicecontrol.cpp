@@ -1,7 +1,7 @@
 #include "AccountParams.h"
 #include "AppConfig.h"
 #include "ModelLocator.h"
-#include "RecordingServer.h"
+#include "FakeGateway.h"
 #include "ServiceControl.h"
 #include "ViewControl.h"
 #include "model/Gift.h"
@@ -33,22 +33,22 @@ class TestServiceControl : public QObject
 {
     Q_OBJECT
 
-    RecordingServer server;
+    FakeGateway server;
     qint64 clockMs = 1'700'000'000'000;
 
     ServiceControl *fresh()
     {
         ServiceControl::resetForTests();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        server.clear();
+        server.forget();
         server.setHold(false);
         return ServiceControl::i();
     }
 
-    RecordingServer::Request last(const QString &method)
+    FakeGateway::Request last(const QString &method)
     {
-        const auto list = server.requestsFor(method);
-        return list.isEmpty() ? RecordingServer::Request{} : list.last();
+        const auto list = server.requests(method);
+        return list.isEmpty() ? FakeGateway::Request{} : list.last();
     }
 
     void settle() { QTest::qWait(60); }
@@ -57,8 +57,7 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(server.start());
-        AppConfig::i()->set_host(server.baseUrl());
+        AppConfig::i()->set_host(server.host());
         ServiceControl::setClock([this] { return clockMs; });
         ModelLocator::i();
         QVERIFY(server.waitForRequests(1));
@@ -67,7 +66,7 @@ private slots:
     void newsPaging()
     {
         ServiceControl *sc = fresh();
-        server.setAnswer("list_news", items("news_list", 15));
+        server.reply("list_news", items("news_list", 15));
         sc->getNewsList();
         QVERIFY(server.waitForRequests(1));
         QCOMPARE(server.requests().at(0).query,
@@ -76,7 +75,7 @@ private slots:
         QCOMPARE(sc->cache_news()->at<News>(0)->id(), 1);
 
         // A full page asks for the next one; a short one ends the paging.
-        server.setAnswer("list_news", items("news_list", 14, 16));
+        server.reply("list_news", items("news_list", 14, 16));
         sc->getNewsList();
         QVERIFY(server.waitForRequests(2));
         QCOMPARE(last("list_news").query.value("page"), QStringLiteral("2"));
@@ -92,11 +91,11 @@ private slots:
     void newsEmptySecondPageStops()
     {
         ServiceControl *sc = fresh();
-        server.setAnswer("list_news", items("news_list", 15));
+        server.reply("list_news", items("news_list", 15));
         sc->getNewsList();
         QTRY_COMPARE(sc->cache_news()->count(), 15);
         // Coming back to a full cache asks for page 2 at once.
-        server.setAnswer("list_news", items("news_list", 0));
+        server.reply("list_news", items("news_list", 0));
         sc->getNewsList();
         QVERIFY(server.waitForRequests(2));
         settle();
@@ -108,7 +107,7 @@ private slots:
     void newsExpiry()
     {
         ServiceControl *sc = fresh();
-        server.setAnswer("list_news", items("news_list", 3));
+        server.reply("list_news", items("news_list", 3));
         sc->getNewsList();
         QTRY_COMPARE(sc->cache_news()->count(), 3);
         const qint64 asked = clockMs;
@@ -125,7 +124,7 @@ private slots:
     {
         ServiceControl *sc = fresh();
         server.setHold(true);
-        server.setAnswer("list_news", items("news_list", 5));
+        server.reply("list_news", items("news_list", 5));
         sc->getNewsList();
         QVERIFY(server.waitForRequests(1));
         clockMs += ServiceControl::NEWS_MAX_AGE_MS + 1;
@@ -168,7 +167,7 @@ private slots:
     void promotionsCachedForTheRun()
     {
         ServiceControl *sc = fresh();
-        server.setAnswer("get_promotion_rate_types", R"({"rate_types":[{"rate_code":"P1","min_days":2}]})");
+        server.reply("get_promotion_rate_types", R"({"rate_types":[{"rate_code":"P1","min_days":2}]})");
         QVERIFY(!sc->getPromotions());
         QTRY_VERIFY(sc->cache_promotions());
         QCOMPARE(sc->cache_promotions()->at<RateType>(0)->rate_code(), QStringLiteral("P1"));
@@ -206,7 +205,7 @@ private slots:
         QCOMPARE(sc->cache_review_page(), 1);
         settle();
         QCOMPARE(server.requests().size(), 2);
-        server.setAnswer("get_hotel_reviews", items("reviews", 3, 200));
+        server.reply("get_hotel_reviews", items("reviews", 3, 200));
         sc->getHotelReviews("A", true);
         QVERIFY(server.waitForRequests(3));
         QCOMPARE(last("get_hotel_reviews").query.value("page"), QStringLiteral("2"));

@@ -2,7 +2,7 @@
 // traffic guide), driven on the real screens against the gateway stand-in
 // through a recording pass-through.
 #include "GatewayProcess.h"
-#include "GatewayRecorder.h"
+#include "FakeGateway.h"
 #include "ScreenDriver.h"
 #include "ServiceControl.h"
 #include "model/Hotel.h"
@@ -51,7 +51,7 @@ class TestUiContent : public QObject
 {
     Q_OBJECT
     GatewayProcess server;
-    std::unique_ptr<GatewayRecorder> gw;
+    std::unique_ptr<FakeGateway> gw; // in front of the stand-in
     ScreenDriver ui;
     UrlSink sink;
 
@@ -128,7 +128,7 @@ class TestUiContent : public QObject
     int imageRequests(const QString &path)
     {
         int n = 0;
-        for (const auto &r : gw->requests(QString()))
+        for (const auto &r : gw->requests())
             if (r.path.startsWith(QLatin1String("/crs_images")) && r.value(QStringLiteral("path")) == path)
                 ++n;
         return n;
@@ -136,7 +136,7 @@ class TestUiContent : public QObject
     int allImageRequests()
     {
         int n = 0;
-        for (const auto &r : gw->requests(QString()))
+        for (const auto &r : gw->requests())
             n += r.path.startsWith(QLatin1String("/crs_images"));
         return n;
     }
@@ -164,7 +164,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(server.start(), qPrintable(server.errorString()));
-        gw = std::make_unique<GatewayRecorder>(server.url());
+        gw = std::make_unique<FakeGateway>();
+        gw->forwardTo(server.url());
         for (const char *scheme : {"tel", "http", "https"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &sink, "open");
         QString error;
@@ -188,7 +189,7 @@ private slots:
         condition()->set_check_in_date(today());
         condition()->set_check_out_date(DateUtil::addDate(today(), 1));
         condition()->set_room_quantity(1);
-        gw->clear();
+        gw->forget();
         sink.opened.clear();
     }
 

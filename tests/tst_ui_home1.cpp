@@ -4,6 +4,7 @@
 #include "ModelLocator.h"
 #include "Solvane.h"
 #include "ViewControl.h"
+#include "ScreenDriver.h"
 #include "views/HomeView.h"
 #include "views/components/Dialog.h"
 #include "views/components/LoadingPanel.h"
@@ -92,8 +93,7 @@ public slots:
 class TestUiHome1 : public QObject
 {
     Q_OBJECT
-    QQmlApplicationEngine engine;
-    QQuickWindow *win = nullptr;
+    ScreenDriver ui;
     SourceLog log;
     QPointer<FakePositionSource> source;
     QGeoPositionInfoSource::Error nextError = QGeoPositionInfoSource::NoError;
@@ -104,57 +104,20 @@ class TestUiHome1 : public QObject
     UrlSink sink;
     int exits = 0;
 
-    QQuickItem *item(const char *name)
-    {
-        QObject *top = ViewControl::i()->navigator()->property("currentItem").value<QObject *>();
-        QQuickItem *it = top ? top->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
-        return it ? it : win->findChild<QQuickItem *>(QLatin1String(name));
-    }
-    HomeView *home()
-    {
-        QObject *stack = ViewControl::i()->navigator();
-        return qobject_cast<HomeView *>(stack->property("currentItem").value<QObject *>());
-    }
-    QPoint centre(QQuickItem *it) { return it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint(); }
-    void tap(const char *name)
-    {
-        QQuickItem *it = home() ? home()->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
-        if (!it)
-            it = item(name);
-        QVERIFY2(it && it->isVisible(), name);
-        QTest::mouseClick(win, Qt::LeftButton, {}, centre(it));
-    }
-    void shoot(const QString &name)
-    {
-        QDir().mkpath(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots"));
-        win->grabWindow().save(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots/%1.png").arg(name));
-    }
+    HomeView *home() { return ui.screen<HomeView>(); }
     // Back on a fresh home, nothing open.
     void freshHome()
     {
-        for (QQuickItem *d : Dialog::openDialogs())
-            Dialog::cancel(d);
-        LoadingPanel::hide();
-        ViewControl::i()->popToFirst();
-        QTest::qWait(450);
+        ui.home();
         // The stack takes no touch until its transition is over, however slow the machine.
         QTRY_VERIFY(!ViewControl::i()->navigator()->property("busy").toBool());
         QVERIFY(home());
         QVERIFY(ViewControl::i()->depth() == 1);
     }
-    QString alertText()
-    {
-        const auto open = Dialog::openDialogs();
-        return open.isEmpty() ? QString() : open.last()->property("text").toString();
-    }
 
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        AppConfig::i()->set_home_style(QStringLiteral("G3")); // not a listed style: the fallback home
-        AppConfig::i()->set_host(QStringLiteral("http://127.0.0.1:9")); // nothing answers
-        Solvane::setSplashMinimumMs(0);
         LoadingPanel::setTimeoutMs(60000);
         HomeView::setGeoTimeoutMs(400);
         HomeView::setExitFunction([this]() { ++exits; });
@@ -168,35 +131,35 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("tel"), &sink, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &sink, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
-        QString error;
-        QVERIFY2(Solvane::i()->startUp(&engine, &error), qPrintable(error));
-        win = Solvane::i()->window();
-        QVERIFY(QTest::qWaitForWindowExposed(win));
+        ScreenDriver::Options o;
+        o.host = QStringLiteral("http://127.0.0.1:9"); // nothing answers
+        o.config = {{QStringLiteral("home_style"), QStringLiteral("G3")}}; // not a listed style: the fallback home
+        QVERIFY(ui.start(o));
         QCOMPARE(ViewControl::i()->currentUrl(), QUrl(QStringLiteral("qrc:/Solvane/views/GroupHome1View.qml")));
     }
 
     void layoutOnAndroidAndIOS()
     {
         freshHome();
-        QCOMPARE(item("titleLabel")->property("text").toString(), QStringLiteral("澜庭酒店"));
-        QVERIFY(!item("appBackBtn")->isVisible());
+        QCOMPARE(ui.find("titleLabel")->property("text").toString(), QStringLiteral("澜庭酒店"));
+        QVERIFY(!ui.find("appBackBtn")->isVisible());
         // The home wears its background skin: the chain's picture behind the tiles.
-        QQuickItem *picture = item("backgroundImage");
+        QQuickItem *picture = ui.find("backgroundImage");
         QVERIFY(picture && picture->isVisible());
         QCOMPARE(picture->property("source").toUrl(), QUrl(QStringLiteral("qrc:/vendor/home_background.jpg")));
-        QVERIFY(item("contentGroup")->isAncestorOf(item("btnMember")));
-        QVERIFY(item("btnExit")->isVisible());
-        QVERIFY(!item("btnWebsite")->isVisible());
-        QCOMPARE(item("btnWebsite")->height(), 0.0);
-        shoot(QStringLiteral("GroupHome1View"));
+        QVERIFY(ui.find("contentGroup")->isAncestorOf(ui.find("btnMember")));
+        QVERIFY(ui.find("btnExit")->isVisible());
+        QVERIFY(!ui.find("btnWebsite")->isVisible());
+        QCOMPARE(ui.find("btnWebsite")->height(), 0.0);
+        ui.shoot(QStringLiteral("GroupHome1View"));
 
         AppConfig::i()->set_isIOS(true);
         freshHome();
         AppConfig::i()->set_isIOS(false);
-        QVERIFY(!item("btnExit")->isVisible());
-        QVERIFY(item("btnWebsite")->isVisible());
-        shoot(QStringLiteral("GroupHome1View_iOS"));
-        tap("btnWebsite");
+        QVERIFY(!ui.find("btnExit")->isVisible());
+        QVERIFY(ui.find("btnWebsite")->isVisible());
+        ui.shoot(QStringLiteral("GroupHome1View_iOS"));
+        QVERIFY(ui.tap("btnWebsite"));
         QCOMPARE(sink.opened.value(0), QUrl(QStringLiteral("https://www.lanting-hotels.example")));
         sink.opened.clear();
         freshHome();
@@ -206,9 +169,9 @@ private slots:
     {
         freshHome();
         exits = 0;
-        QTest::mousePress(win, Qt::LeftButton, {}, centre(item("btnExit")));
+        QVERIFY(ui.touchDown("btnExit"));
         QCOMPARE(exits, 1);
-        QTest::mouseRelease(win, Qt::LeftButton, {}, centre(item("btnExit")));
+        QVERIFY(ui.lift());
         QCOMPARE(exits, 1);
     }
 
@@ -216,7 +179,7 @@ private slots:
     {
         freshHome();
         sink.opened.clear();
-        tap("btnPhone");
+        QVERIFY(ui.tap("btnPhone"));
         QCOMPARE(sink.opened, QList<QUrl>{QUrl(QStringLiteral("tel:400-820-6688"))});
         // Texts that are not numbers or web pages are never handed on.
         const QString phone = AppConfig::i()->booking_phone(), site = AppConfig::i()->website();
@@ -281,7 +244,7 @@ private slots:
         QCOMPARE(sink.opened.size(), opened.isEmpty() ? 0 : 1);
         if (!opened.isEmpty())
             QCOMPARE(sink.opened.first().toString(QUrl::FullyEncoded), opened);
-        QCOMPARE(alertText(), alert);
+        QCOMPARE(ui.alertText(), alert);
         // The address is what the system gets; only tel and http(s) ever go.
         for (const QUrl &u : sink.opened)
             QVERIFY(QStringList({"tel", "http", "https"}).contains(u.scheme()));
@@ -294,10 +257,10 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("tel"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         home()->dial();
-        const QString dialAlert = alertText();
+        const QString dialAlert = ui.alertText();
         freshHome();
         home()->openWebsite();
-        const QString webAlert = alertText();
+        const QString webAlert = ui.alertText();
         QDesktopServices::setUrlHandler(QStringLiteral("tel"), &sink, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "open");
         QCOMPARE(dialAlert, QStringLiteral("本机无法拨打电话"));
@@ -322,7 +285,7 @@ private slots:
         QFETCH(QString, url);
         freshHome();
         ModelLocator::i()->condition()->set_latitude(31.3);
-        tap(tile.toLatin1().constData());
+        QVERIFY(ui.tap(tile));
         if (!screenBuilt(url)) { // not built yet: nothing moves
             QCOMPARE(ViewControl::i()->depth(), 1);
             return;
@@ -337,9 +300,9 @@ private slots:
     {
         freshHome();
         noPositioning = true;
-        tap("btnNearby");
+        QVERIFY(ui.tap("btnNearby"));
         noPositioning = false;
-        QCOMPARE(alertText(), QStringLiteral("您的设备不支持获取您的当前位置"));
+        QCOMPARE(ui.alertText(), QStringLiteral("您的设备不支持获取您的当前位置"));
         QVERIFY(!LoadingPanel::panel());
         QVERIFY(!home()->geoTimer());
         QCOMPARE(home()->nearByState(), QStringLiteral("idle"));
@@ -373,7 +336,7 @@ private slots:
         nextError = QGeoPositionInfoSource::NoError;
         nextMethods = QGeoPositionInfoSource::AllPositioningMethods;
         if (refused) {
-            QCOMPARE(alertText(), QStringLiteral("请先开通您手机上的GPS定位功能"));
+            QCOMPARE(ui.alertText(), QStringLiteral("请先开通您手机上的GPS定位功能"));
             QVERIFY(!LoadingPanel::panel());
             QVERIFY(!home()->geoTimer());
             QCOMPARE(log.started, 0);
@@ -407,13 +370,13 @@ private slots:
         log = {};
         nextStartError = QGeoPositionInfoSource::Error(error);
         nextStartErrorLater = later;
-        tap("btnNearby");
+        QVERIFY(ui.tap("btnNearby"));
         nextStartError = QGeoPositionInfoSource::NoError;
         HomeView *h = home();
         QCOMPARE(log.started, 1);
         QTest::qWait(100); // well inside the 400 ms time-out
         if (ends) {
-            QCOMPARE(alertText(), QStringLiteral("请先开通您手机上的GPS定位功能"));
+            QCOMPARE(ui.alertText(), QStringLiteral("请先开通您手机上的GPS定位功能"));
             QVERIFY(!LoadingPanel::panel());
             QVERIFY(!h->geoTimer());
             QVERIFY(!h->geo());
@@ -436,7 +399,7 @@ private slots:
         log = {};
         const double oldLat = AppConfig::i()->latitude();
         Q_UNUSED(oldLat)
-        tap("btnNearby");
+        QVERIFY(ui.tap("btnNearby"));
         HomeView *h = home();
         QCOMPARE(h->nearByState(), QStringLiteral("waiting"));
         QVERIFY(LoadingPanel::panel());
@@ -444,7 +407,7 @@ private slots:
         QCOMPARE(h->geoTimer()->interval(), 400);
         QCOMPARE(log.started, 1);
         QCOMPARE(log.interval, 3000);
-        shoot(QStringLiteral("GroupHome1View_nearby"));
+        ui.shoot(QStringLiteral("GroupHome1View_nearby"));
 
         // An update without a fix: the panel goes, nothing opens.
         source->fix(0, 0);
@@ -477,7 +440,7 @@ private slots:
         QCOMPARE(home()->locateGps(), false);
         QCOMPARE(home()->nearByState(), QStringLiteral("idle"));
         // hotelBooking drops the condition's position; AppConfig keeps the fix.
-        tap("btnBooking");
+        QVERIFY(ui.tap("btnBooking"));
         QCOMPARE(ModelLocator::i()->condition()->latitude(), 0.0);
         QCOMPARE(AppConfig::i()->latitude(), 31.3);
     }

@@ -3,6 +3,7 @@
 #include "AppConfig.h"
 #include "ScreenBuilt.h"
 #include "FakeGateway.h"
+#include "ScreenDriver.h"
 #include "ModelLocator.h"
 #include "ServiceControl.h"
 #include "Solvane.h"
@@ -35,62 +36,19 @@ class TestUiHome3 : public QObject
 {
     Q_OBJECT
     FakeGateway gw;
-    QQmlApplicationEngine engine;
-    QQuickWindow *win = nullptr;
+    ScreenDriver ui;
     UrlSink sink;
 
-    QObject *top() { return ViewControl::i()->navigator()->property("currentItem").value<QObject *>(); }
-    GroupHome3View *home() { return qobject_cast<GroupHome3View *>(top()); }
-    QQuickItem *item(const char *name)
+    GroupHome3View *home() { return ui.screen<GroupHome3View>(); }
+    // A tab button by "bar_index" ("actions_3").
+    QQuickItem *tabButton(const QString &name)
     {
-        // Tab buttons live in their bar's content model, outside the screen's children.
-        QObject *t = top();
-        QQuickItem *it = t ? t->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
-        if (!it) {
-            for (QQuickItem *c : win->findChildren<QQuickItem *>(QLatin1String(name)))
-                if (c->isVisible())
-                    it = c;
-        }
-        return it;
-    }
-    // The tab buttons of a bar (a Container: its items have no QObject parent in the screen).
-    QQuickItem *tabButton(const char *bar, int index)
-    {
-        QQuickItem *b = item(bar);
-        QQuickItem *button = nullptr;
-        if (b)
-            QMetaObject::invokeMethod(b, "itemAt", Q_RETURN_ARG(QQuickItem *, button), Q_ARG(int, index));
-        return button;
-    }
-    QPoint centre(QQuickItem *it) { return it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint(); }
-    void press(const char *name)
-    {
-        QQuickItem *it = item(name);
-        const QString n = QString::fromLatin1(name);
-        if (!it && n.contains(QLatin1Char('_')))
-            it = tabButton(n.section(QLatin1Char('_'), 0, 0).toLatin1().constData(), n.section(QLatin1Char('_'), 1).toInt());
-        QVERIFY2(it && it->isVisible(), name);
-        QTest::mousePress(win, Qt::LeftButton, {}, centre(it));
-        QTest::mouseRelease(win, Qt::LeftButton, {}, centre(it));
-    }
-    void shoot(const QString &name)
-    {
-        QDir().mkpath(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots"));
-        win->grabWindow().save(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots/%1.png").arg(name));
+        return ui.itemAt(name.section(QLatin1Char('_'), 0, 0), name.section(QLatin1Char('_'), 1).toInt());
     }
     void freshHome()
     {
-        for (QQuickItem *d : Dialog::openDialogs())
-            Dialog::cancel(d);
-        LoadingPanel::hide();
-        ViewControl::i()->popToFirst();
-        QTest::qWait(450);
+        ui.home();
         QVERIFY(home());
-    }
-    QString alertText()
-    {
-        const auto open = Dialog::openDialogs();
-        return open.isEmpty() ? QString() : open.last()->property("text").toString();
     }
     static QByteArray twoHotels()
     {
@@ -101,15 +59,8 @@ class TestUiHome3 : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        AppConfig::i()->set_host(gw.host());
-        Solvane::setUiLanguages({QStringLiteral("zh-Hans-CN")});
-        Solvane::setSplashMinimumMs(0);
         QDesktopServices::setUrlHandler(QStringLiteral("tel"), &sink, "open");
-        QString error;
-        QVERIFY2(Solvane::i()->startUp(&engine, &error), qPrintable(error));
-        win = Solvane::i()->window();
-        QVERIFY(QTest::qWaitForWindowExposed(win));
+        QVERIFY(ui.start(gw.host()));
         // Start-up asked for the group's hotels, in the chosen locale.
         QVERIFY(gw.waitForRequests(1));
         QCOMPARE(gw.count(QStringLiteral("get_sub_hotel_list")), 1);
@@ -123,21 +74,21 @@ private slots:
         GroupHome3View *h = home();
         QCOMPARE(h->title(), QStringLiteral("澜庭酒店"));
         QCOMPARE(h->backColor(), QStringLiteral("#F4F1EA"));
-        QCOMPARE(tabButton("homeBar", 0)->property("text").toString(), QStringLiteral("酒店查询"));
-        QCOMPARE(tabButton("homeBar", 1)->property("text").toString(), QStringLiteral("分店列表"));
+        QCOMPARE(ui.itemAt("homeBar", 0)->property("text").toString(), QStringLiteral("酒店查询"));
+        QCOMPARE(ui.itemAt("homeBar", 1)->property("text").toString(), QStringLiteral("分店列表"));
         QStringList captions;
         for (int n = 0; n < 5; ++n)
-            captions << tabButton("actions", n)->property("text").toString();
+            captions << ui.itemAt("actions", n)->property("text").toString();
         QCOMPARE(captions, (QStringList{"预订", "新闻", "订单", "会员", "我们"}));
         QCOMPARE(h->homeBarIndex(), 0);
         QCOMPARE(h->actionsIndex(), 0);
         QCOMPARE(h->actions().at(1).toMap().value("id").toString(), QStringLiteral("news"));
-        QCOMPARE(item("citiesValue")->property("text").toString(), QStringLiteral("上海市"));
-        QCOMPARE(item("startValue")->property("text").toString(),
+        QCOMPARE(ui.find("citiesValue")->property("text").toString(), QStringLiteral("上海市"));
+        QCOMPARE(ui.find("startValue")->property("text").toString(),
                  ModelLocator::i()->condition()->checkInDateDesc());
-        QVERIFY(!item("appBackBtn")->isVisible());
-        QVERIFY(item("btnExit")->isVisible());
-        shoot(QStringLiteral("GroupHome3View"));
+        QVERIFY(!ui.find("appBackBtn")->isVisible());
+        QVERIFY(ui.find("btnExit")->isVisible());
+        ui.shoot(QStringLiteral("GroupHome3View"));
     }
 
     void rooms()
@@ -145,30 +96,30 @@ private slots:
         freshHome();
         SearchCondition *sc = ModelLocator::i()->condition();
         sc->set_room_quantity(1);
-        press("roomsMinus");
+        QVERIFY(ui.press("roomsMinus"));
         QCOMPARE(sc->room_quantity(), 1);
         for (int n = 0; n < 4; ++n)
-            press("roomsPlus");
+            QVERIFY(ui.press("roomsPlus"));
         QCOMPARE(sc->room_quantity(), 5);
-        QCOMPARE(item("roomsLabel")->property("text").toString(), QStringLiteral("5"));
+        QCOMPARE(ui.find("roomsLabel")->property("text").toString(), QStringLiteral("5"));
         // The condition outlives the screen.
         freshHome();
-        QCOMPARE(item("roomsLabel")->property("text").toString(), QStringLiteral("5"));
+        QCOMPARE(ui.find("roomsLabel")->property("text").toString(), QStringLiteral("5"));
         sc->set_room_quantity(1);
     }
 
     void datesAndCity()
     {
         freshHome();
-        press("start");
+        QVERIFY(ui.press("start"));
         QVERIFY(ServiceControl::i()->settingStartDate());
         QCOMPARE(ViewControl::i()->currentUrl().toString(), QString::fromLatin1(GroupHome3View::WIN_CHOOSE_DATE));
         freshHome();
-        press("end");
+        QVERIFY(ui.press("end"));
         QVERIFY(!ServiceControl::i()->settingStartDate());
         QCOMPARE(ViewControl::i()->currentUrl().toString(), QString::fromLatin1(GroupHome3View::WIN_CHOOSE_DATE));
         freshHome();
-        press("cities");
+        QVERIFY(ui.tap("cities"));
         QCOMPARE(ViewControl::i()->currentUrl().toString(), QString::fromLatin1(GroupHome3View::WIN_CHOOSE_CITY));
     }
 
@@ -177,9 +128,9 @@ private slots:
         freshHome();
         gw.clear();
         gw.reply(QStringLiteral("search_hotel_rates"), twoHotels(), 200, 150);
-        press("searchBtn");
-        QVERIFY(!item("searchBtn")->isEnabled());
-        press("searchBtn"); // before the answer: no second request
+        QVERIFY(ui.press("searchBtn"));
+        QVERIFY(!ui.find("searchBtn")->isEnabled());
+        QVERIFY(ui.press("searchBtn")); // before the answer: no second request
         QTRY_COMPARE(ViewControl::i()->depth(), 2);
         QCOMPARE(gw.count(QStringLiteral("search_hotel_rates")), 1);
         const auto q = gw.lastQuery(QStringLiteral("search_hotel_rates"));
@@ -197,7 +148,7 @@ private slots:
         QCOMPARE(list->get(1)->property("hotel_id").toString(), QStringLiteral("12"));
         // Back home: a new screen with the search enabled again.
         freshHome();
-        QVERIFY(item("searchBtn")->isEnabled());
+        QVERIFY(ui.find("searchBtn")->isEnabled());
     }
 
     void emptyResultOpensWithoutAlert()
@@ -205,7 +156,7 @@ private slots:
         freshHome();
         gw.clear();
         gw.reply(QStringLiteral("search_hotel_rates"), "{}");
-        press("searchBtn");
+        QVERIFY(ui.press("searchBtn"));
         QTRY_COMPARE(ViewControl::i()->depth(), 2);
         QVERIFY(Dialog::openDialogs().isEmpty());
         auto *list = qobject_cast<RecordList *>(ViewControl::i()->currentData().value<QObject *>());
@@ -219,11 +170,11 @@ private slots:
         gw.clear();
         gw.reply(QStringLiteral("search_hotel_rates"),
                  R"({"exception_code":"E1","exception_description":"查询失败"})");
-        press("searchBtn");
-        QTRY_COMPARE(alertText(), QStringLiteral("查询失败"));
+        QVERIFY(ui.press("searchBtn"));
+        QTRY_COMPARE(ui.alertText(), QStringLiteral("查询失败"));
         QCOMPARE(ViewControl::i()->depth(), 1);
-        QVERIFY(!item("searchBtn")->isEnabled());
-        shoot(QStringLiteral("GroupHome3View_failure"));
+        QVERIFY(!ui.find("searchBtn")->isEnabled());
+        ui.shoot(QStringLiteral("GroupHome3View_failure"));
     }
 
     void memberRateAndPositionGoWithTheSearch()
@@ -238,7 +189,7 @@ private slots:
         sc->set_longitude(120.6);
         gw.clear();
         gw.reply(QStringLiteral("search_hotel_rates"), twoHotels());
-        press("searchBtn");
+        QVERIFY(ui.press("searchBtn"));
         QTRY_COMPARE(ViewControl::i()->depth(), 2);
         const auto q = gw.lastQuery(QStringLiteral("search_hotel_rates"));
         QCOMPARE(q.value("condition.rate_codes"), QStringLiteral("MEM"));
@@ -249,7 +200,7 @@ private slots:
         sc->set_longitude(qQNaN());
         // With a member, 会员 opens the hub.
         freshHome();
-        press("actions_3");
+        QVERIFY(ui.tap(ui.itemAt("actions", 3)));
         if (screenBuilt(ViewControl::WIN_USER_CENTER))
             QCOMPARE(ViewControl::i()->currentUrl().toString(), QString::fromLatin1(ViewControl::WIN_USER_CENTER));
         else // not built yet: nothing moves
@@ -277,9 +228,9 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, skin);
         freshHome();
-        QQuickItem *it = item(control.toLatin1().constData());
+        QQuickItem *it = ui.find(control);
         if (!it)
-            it = tabButton(control.section('_', 0, 0).toLatin1().constData(), control.section('_', 1).toInt());
+            it = tabButton(control);
         QVERIFY(it && it->isVisible());
         auto *bg = it->property("background").value<QQuickItem *>();
         QVERIFY(bg);
@@ -308,13 +259,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, whole);
         QFETCH(QString, shot);
-        QCOMPARE(win->width(), 360);
+        QCOMPARE(ui.win->width(), 360);
         const QString before = AppConfig::i()->name();
         AppConfig::i()->set_name(name);
         freshHome();
         AppConfig::i()->set_name(before);
-        QQuickItem *title = item("titleLabel");
-        QQuickItem *exitBtn = item("btnExit"), *call = item("btnCall");
+        QQuickItem *title = ui.find("titleLabel");
+        QQuickItem *exitBtn = ui.find("btnExit"), *call = ui.find("btnCall");
         QVERIFY(title && exitBtn && call);
         QCOMPARE(title->property("text").toString(), name);
         QCOMPARE(title->property("truncated").toBool(), !whole);
@@ -326,7 +277,7 @@ private slots:
         // What is drawn stays inside the title's room.
         QVERIFY(title->property("paintedWidth").toReal() <= title->width() + 0.5);
         if (!shot.isEmpty())
-            shoot(shot);
+            ui.shoot(shot);
 
         // Alike: the home's controls and the back control of a pushed screen.
         const QString kind = QString::fromLatin1(exitBtn->metaObject()->className()).section("_QML", 0, 0);
@@ -334,9 +285,9 @@ private slots:
         const QSizeF homeSize = exitBtn->size();
         QCOMPARE(call->size(), homeSize);
         ViewControl::i()->push(HomeView::WIN_ORDER_SEARCH);
-        QTRY_VERIFY(item("appBackBtn") && item("appBackBtn")->isVisible());
+        QTRY_VERIFY(ui.find("appBackBtn") && ui.find("appBackBtn")->isVisible());
         QTest::qWait(450);
-        QQuickItem *back = item("appBackBtn");
+        QQuickItem *back = ui.find("appBackBtn");
         QCOMPARE(QString::fromLatin1(back->metaObject()->className()).section("_QML", 0, 0), kind);
         QCOMPARE(back->size(), homeSize);
     }
@@ -358,7 +309,7 @@ private slots:
         QFETCH(QString, tab);
         QFETCH(QString, url);
         freshHome();
-        press(tab.toLatin1().constData());
+        QVERIFY(ui.tap(tabButton(tab)));
         if (url.isEmpty() || !screenBuilt(url)) { // no move, or a screen not built yet
             QCOMPARE(ViewControl::i()->depth(), 1);
         } else {
@@ -367,7 +318,7 @@ private slots:
             freshHome();
             QCOMPARE(home()->homeBarIndex(), 0);
             QCOMPARE(home()->actionsIndex(), 0);
-            QCOMPARE(item("homeBar")->property("currentIndex").toInt(), 0);
+            QCOMPARE(ui.find("homeBar")->property("currentIndex").toInt(), 0);
         }
     }
 
@@ -397,12 +348,9 @@ private slots:
             return ViewControl::i()->depth() != 1 || sc->room_quantity() != 2 || !home()->searchEnabled()
                    || !Dialog::openDialogs().isEmpty() || exits > 0;
         };
-        QQuickItem *it = item(control.toLatin1().constData());
-        QVERIFY2(it && it->isVisible(), qPrintable(control));
-        const QPoint at = centre(it);
-        QTest::mousePress(win, Qt::LeftButton, {}, at);
+        QVERIFY(ui.touchDown(control));
         QCOMPARE(acted(), onPress);
-        QTest::mouseRelease(win, Qt::LeftButton, {}, at);
+        QVERIFY(ui.lift());
         QTRY_VERIFY(acted());
         if (control == QLatin1String("searchBtn"))
             QTRY_COMPARE(ViewControl::i()->depth(), 2);
@@ -414,17 +362,17 @@ private slots:
     {
         freshHome();
         sink.opened.clear();
-        press("btnCall");
-        QCOMPARE(alertText(), QStringLiteral("您确认要拨打电话400-820-6688吗?"));
+        QVERIFY(ui.tap("btnCall"));
+        QCOMPARE(ui.alertText(), QStringLiteral("您确认要拨打电话400-820-6688吗?"));
         QVERIFY(sink.opened.isEmpty());
-        shoot(QStringLiteral("GroupHome3View_call"));
+        ui.shoot(QStringLiteral("GroupHome3View_call"));
         QQuickItem *dialog = Dialog::openDialogs().last();
-        QTest::mouseClick(win, Qt::LeftButton, {}, centre(dialog->findChild<QQuickItem *>("cancelBtn")));
+        QVERIFY(ui.tap(dialog->findChild<QQuickItem *>("cancelBtn")));
         QVERIFY(Dialog::openDialogs().isEmpty());
         QVERIFY(sink.opened.isEmpty());
-        press("btnCall");
+        QVERIFY(ui.tap("btnCall"));
         dialog = Dialog::openDialogs().last();
-        QTest::mouseClick(win, Qt::LeftButton, {}, centre(dialog->findChild<QQuickItem *>("okBtn")));
+        QVERIFY(ui.tap(dialog->findChild<QQuickItem *>("okBtn")));
         QCOMPARE(sink.opened, QList<QUrl>{QUrl(QStringLiteral("tel:400-820-6688"))});
     }
 
@@ -462,7 +410,7 @@ private slots:
         gw.clear();
         gw.reply(method, QStringLiteral(R"({"%1":[]})").arg(key).toUtf8());
         QMetaObject::invokeMethod(vc, move.toLatin1().constData());
-        QTRY_COMPARE(alertText(), empty);
+        QTRY_COMPARE(ui.alertText(), empty);
         QCOMPARE(vc->depth(), 1);
         QCOMPARE(gw.count(method), 1);
         const auto q = gw.lastQuery(method);
@@ -474,7 +422,7 @@ private slots:
         // An answer of none is empty too.
         gw.reply(method, "null");
         QMetaObject::invokeMethod(vc, move.toLatin1().constData());
-        QTRY_COMPARE(alertText(), empty);
+        QTRY_COMPARE(ui.alertText(), empty);
         Dialog::cancel(Dialog::openDialogs().last());
 
         // Two rows: the list screen with them, in answer order.

@@ -2,7 +2,7 @@
 // driven on the real screens against the gateway stand-in through a recording
 // pass-through.
 #include "GatewayProcess.h"
-#include "GatewayRecorder.h"
+#include "FakeGateway.h"
 #include "ScreenDriver.h"
 #include "ServiceControl.h"
 #include "model/Card.h"
@@ -24,7 +24,7 @@ class TestUiHotel : public QObject
 {
     Q_OBJECT
     GatewayProcess server;
-    std::unique_ptr<GatewayRecorder> gw;
+    std::unique_ptr<FakeGateway> gw; // in front of the stand-in
     ScreenDriver ui;
 
     SearchCondition *condition() { return ModelLocator::i()->condition(); }
@@ -76,7 +76,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(server.start(), qPrintable(server.errorString()));
-        gw = std::make_unique<GatewayRecorder>(server.url());
+        gw = std::make_unique<FakeGateway>();
+        gw->forwardTo(server.url());
         QString error;
         QVERIFY2(ui.start(gw->host(), &error), qPrintable(error));
         QTRY_COMPARE_WITH_TIMEOUT(ModelLocator::i()->hotelList()->count(), 12, 10000);
@@ -89,7 +90,7 @@ private slots:
         condition()->set_check_out_date(DateUtil::addDate(today(), 2));
         condition()->set_room_quantity(1);
         condition()->set_room_type_id(3);
-        gw->clear();
+        gw->forget();
     }
 
     void tabsByMode_data()
@@ -260,7 +261,7 @@ private slots:
             if (!c->empty() && DateUtil::dateCompare(c->date(), out) == 0)
                 cell = c;
         QVERIFY(cell);
-        gw->clear();
+        gw->forget();
         ui.press(cell);
         QVERIFY(ui.waitForScreen(DETAIL));
         QCOMPARE(detail()->viewState(), QStringLiteral("room_type"));
@@ -362,7 +363,7 @@ private slots:
         ui.shoot(QStringLiteral("WinHotelDetail_photos"));
         // Each photo downloaded once, whichever cells show it.
         QHash<QString, int> perPath;
-        for (const auto &r : gw->requests(QString()))
+        for (const auto &r : gw->requests())
             if (r.path.startsWith(QLatin1String("/crs_images/")))
                 ++perPath[r.value("path")];
         for (auto it = perPath.cbegin(); it != perPath.cend(); ++it)

@@ -6,6 +6,7 @@
 #include "ModelLocator.h"
 #include "ScreenBuilt.h"
 #include "ScreenDriver.h"
+#include "TestOrders.h"
 #include "ViewControl.h"
 #include "model/Card.h"
 #include "model/Order.h"
@@ -42,18 +43,6 @@ class TestUiLogin : public QObject
             QVERIFY(ui.tap("savePassword"));
         QCOMPARE(ui.find("savePassword")->property("checked").toBool(), remember);
         QVERIFY(ui.press("loginBtn"));
-    }
-    // An order in progress as a room-type row starts it.
-    Order *startOrder(const QString &hotelId = QStringLiteral("11"))
-    {
-        ModelLocator *ml = ModelLocator::i();
-        ml->setCurrentHotelId(hotelId);
-        ml->resetOrder();
-        Order *o = ml->order();
-        o->set_room_type_id(3);
-        o->set_room_type_name(QStringLiteral("豪华大床房"));
-        o->set_total_order_money(596);
-        return o;
     }
     QStringList levelNames()
     {
@@ -248,7 +237,7 @@ private slots:
         gw.reply("card_login", memberAnswer);
         gw.reply("search_hotel_rates", R"({"room_avail_records":[]})");
         if (orderInProgress)
-            startOrder(QStringLiteral("11"));
+            startTestOrder(QStringLiteral("11"));
         openLogin(data);
         typeAndLogin(QStringLiteral("8001"), QStringLiteral("pw"));
         QTRY_COMPARE(levelNames(), reachableLevels(levels));
@@ -277,7 +266,7 @@ private slots:
         QFETCH(QVariant, data);
         QFETCH(bool, orderInProgress);
         QFETCH(bool, visible);
-        Order *order = orderInProgress ? startOrder() : nullptr;
+        Order *order = orderInProgress ? startTestOrder() : nullptr;
         openLogin(data);
         QCOMPARE(ui.find("bookingBtn")->isVisible(), visible);
         if (!visible)
@@ -292,7 +281,7 @@ private slots:
 
     void backAbandonsTheBooking()
     {
-        startOrder();
+        startTestOrder();
         openLogin(true);
         QVERIFY(ui.press("backBtn"));
         QVERIFY(ui.waitForScreen("TestHome"));

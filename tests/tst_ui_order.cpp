@@ -1,6 +1,9 @@
 // The order form, the arrival-time picker, the order lookup and the order detail,
 // driven on the real screens against a loopback gateway.
-#include "tst_ui_order_harness.h"
+#include "FakeGateway.h"
+#include "ScreenDriver.h"
+#include "TestOrders.h"
+#include "service/JsonService.h"
 
 #include "model/RecordList.h"
 #include "views/order/OrderItemRender.h"
@@ -10,23 +13,44 @@
 class TestUiOrder : public QObject
 {
     Q_OBJECT
-    ScreenHarness h;
+    FakeGateway gw;
+    ScreenDriver ui;
+    QTemporaryDir dir;
 
     // The form on the order in progress, with the guest's contact data typed in.
     void openForm(const QString &name, const QString &mobile, const QString &email, const QString &note = {})
     {
         ViewControl::i()->showOrderForm();
-        QVERIFY(h.waitForScreen("WinCreateOrder"));
-        QVERIFY(h.type("contacter", name));
-        QVERIFY(h.type("mobile", mobile));
-        QVERIFY(h.type("email", email));
-        QVERIFY(h.type("note", note));
+        QVERIFY(ui.waitForScreen("WinCreateOrder"));
+        QVERIFY(ui.type("contacter", name));
+        QVERIFY(ui.type("mobile", mobile));
+        QVERIFY(ui.type("email", email));
+        QVERIFY(ui.type("note", note));
     }
 
 private slots:
-    void initTestCase() { QVERIFY(h.start()); }
-    void cleanupTestCase() { h.stop(); }
-    void init() { h.clean(); }
+    void initTestCase()
+    {
+        ModelLocator::setCityNameLookup([](const QString &) { return QStringLiteral("上海市"); });
+        gw.reply("get_sub_hotel_list", R"({"hotels":[{"hotel_id":"11","name":"澜庭酒店人民广场店","city_code":"310100","allow_anonymous":true}]})");
+        ScreenDriver::Options o;
+        o.host = gw.host();
+        o.plainHome = true;
+        QVERIFY(ui.start(o));
+        QVERIFY(ui.waitFor([] { return ModelLocator::i()->getHotel(QStringLiteral("11")) != nullptr; }));
+    }
+    void cleanupTestCase() { ui.stop(); }
+    // Every case starts on the home screen, nobody signed in, no order, no dialog.
+    void init()
+    {
+        ui.home();
+        ModelLocator::i()->setUser(nullptr);
+        ModelLocator::i()->setOrder(nullptr);
+        AppConfig::i()->set_isIOS(false);
+        AppConfig::i()->set_only_crs(false);
+        JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
+        gw.clear();
+    }
 
     // --- the order form -------------------------------------------------------
 
@@ -51,53 +75,53 @@ private slots:
         QFETCH(QString, mobile);
         QFETCH(QString, email);
         QFETCH(QString, alert);
-        h.gw.reply("create_order", R"({"room_order_id":"5001"})");
-        h.startOrder();
+        gw.reply("create_order", R"({"room_order_id":"5001"})");
+        startTestOrder();
         openForm(name, mobile, email);
-        QVERIFY(h.press("confirmBtn"));
+        QVERIFY(ui.press("confirmBtn"));
         if (!alert.isEmpty()) {
-            QCOMPARE(h.alertText(), alert);
-            QCOMPARE(h.dialogCount(), 1);
+            QCOMPARE(ui.alertText(), alert);
+            QCOMPARE(ui.dialogCount(), 1);
             QTest::qWait(100);
-            QCOMPARE(h.gw.count("create_order"), 0);
-            QVERIFY(h.item("confirmBtn")->isEnabled());
+            QCOMPARE(gw.count("create_order"), 0);
+            QVERIFY(ui.find("confirmBtn")->isEnabled());
             return;
         }
-        QTRY_COMPARE(h.gw.count("create_order"), 1);
-        const auto q = h.gw.lastQuery("create_order");
+        QTRY_COMPARE(gw.count("create_order"), 1);
+        const auto q = gw.lastQuery("create_order");
         // Sent as typed: the trimming only serves the check.
         QCOMPARE(q.value("order.contacter"), name);
         QCOMPARE(q.value("order.mobile"), mobile);
         QCOMPARE(q.value("order.email"), email);
         // The answer reaches this form, not the next case.
-        QTRY_VERIFY(h.text("orderInfo").contains(QStringLiteral("5001")));
+        QTRY_VERIFY(ui.text("orderInfo").contains(QStringLiteral("5001")));
     }
 
     void successShowsNumberAndNothingSendsAgain()
     {
-        h.gw.reply("create_order", R"({"room_order_id":12345})", 200, 300);
-        Order *order = h.startOrder();
+        gw.reply("create_order", R"({"room_order_id":12345})", 200, 300);
+        Order *order = startTestOrder();
         openForm(QStringLiteral("李四"), QStringLiteral("13900139000"), QString(), QStringLiteral("无烟房"));
-        h.shoot(QStringLiteral("WinCreateOrder"));
-        QVERIFY(h.press("confirmBtn"));
+        ui.shoot(QStringLiteral("WinCreateOrder"));
+        QVERIFY(ui.press("confirmBtn"));
         // From the press until the answer the form takes nothing more.
-        QVERIFY(!h.item("confirmBtn")->isEnabled());
-        QVERIFY(!h.item("contacter")->isEnabled());
-        h.press("confirmBtn");
-        QTRY_COMPARE(h.text("orderInfo"),
+        QVERIFY(!ui.find("confirmBtn")->isEnabled());
+        QVERIFY(!ui.find("contacter")->isEnabled());
+        ui.press("confirmBtn");
+        QTRY_COMPARE(ui.text("orderInfo"),
                      QStringLiteral("您的订单已成功提交，订单号是 12345 ，请注意查收酒店确认通知。"
                                     "如需修改订单，请先取消原预订，再重新预订!"));
-        QVERIFY(h.item("orderInfo")->isVisible());
-        QVERIFY(!h.item("form")->isVisible());
-        QVERIFY(!h.item("backBtn")->isVisible());
-        QVERIFY(!h.item("appBackBtn")->isVisible());
-        QVERIFY(h.item("home")->isVisible());
+        QVERIFY(ui.find("orderInfo")->isVisible());
+        QVERIFY(!ui.find("form")->isVisible());
+        QVERIFY(!ui.find("backBtn")->isVisible());
+        QVERIFY(!ui.find("appBackBtn")->isVisible());
+        QVERIFY(ui.find("home")->isVisible());
         QCOMPARE(ModelLocator::i()->order(), nullptr);
-        h.shoot(QStringLiteral("WinCreateOrder_success"));
+        ui.shoot(QStringLiteral("WinCreateOrder_success"));
 
         // The request: every order key, the note with the platform note.
-        QCOMPARE(h.gw.count("create_order"), 1);
-        const auto r = h.gw.requests("create_order").first();
+        QCOMPARE(gw.count("create_order"), 1);
+        const auto r = gw.requests("create_order").first();
         QCOMPARE(r.httpMethod, QByteArray("GET"));
         QCOMPARE(r.query.value("order.hotel_id"), QStringLiteral("11"));
         QCOMPARE(r.query.value("order.room_type_id"), QStringLiteral("3"));
@@ -111,16 +135,16 @@ private slots:
         QCOMPARE(r.query.value("sob.sob_code"), QStringLiteral("LANTING"));
 
         // Nothing sends it again: not confirm, not a new form (there is no order).
-        auto *form = qobject_cast<WinCreateOrder *>(h.currentScreen());
+        auto *form = qobject_cast<WinCreateOrder *>(ui.top());
         QVERIFY(form);
         QCOMPARE(form->order(), order); // the form kept its own reference
         form->confirm();
         QTest::qWait(100);
-        QCOMPARE(h.gw.count("create_order"), 1);
+        QCOMPARE(gw.count("create_order"), 1);
 
-        QVERIFY(h.tap("home"));
+        QVERIFY(ui.tap("home"));
         QTRY_COMPARE(ViewControl::i()->depth(), 1);
-        QVERIFY(h.waitForScreen("TestHome"));
+        QVERIFY(ui.waitForScreen("TestHome"));
     }
 
     void failureKeepsEverythingTypedAndNoteOnce_data()
@@ -135,81 +159,81 @@ private slots:
         QFETCH(bool, ios);
         QFETCH(QString, note);
         AppConfig::i()->set_isIOS(ios);
-        h.gw.replyOnce("create_order", R"({"exception_code":"E02","exception_description":"房量不足"})");
-        h.gw.reply("create_order", R"({"room_order_id":"7788"})");
-        h.startOrder();
+        gw.replyOnce("create_order", R"({"exception_code":"E02","exception_description":"房量不足"})");
+        gw.reply("create_order", R"({"room_order_id":"7788"})");
+        startTestOrder();
         openForm(QStringLiteral("王五"), QString(), QStringLiteral("wang@example.com"));
-        QVERIFY(h.press("confirmBtn"));
-        QVERIFY(h.waitForAlert());
-        QCOMPARE(h.alertText(), QStringLiteral("订单提交失败，请重试\n原因：房量不足"));
-        QCOMPARE(h.dialogCount(), 1); // the form's own alert, not the gateway's too
-        QCOMPARE(h.gw.lastQuery("create_order").value("order.note"), note);
-        h.shoot(QStringLiteral("WinCreateOrder_failed"));
-        QVERIFY(h.pressAlertOk());
+        QVERIFY(ui.press("confirmBtn"));
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("订单提交失败，请重试\n原因：房量不足"));
+        QCOMPARE(ui.dialogCount(), 1); // the form's own alert, not the gateway's too
+        QCOMPARE(gw.lastQuery("create_order").value("order.note"), note);
+        ui.shoot(QStringLiteral("WinCreateOrder_failed"));
+        QVERIFY(ui.pressAlertOk());
 
         // Still the form, with everything typed and the control usable again.
-        QVERIFY(h.onScreen("WinCreateOrder"));
-        QVERIFY(h.item("form")->isVisible());
-        QCOMPARE(h.text("contacter"), QStringLiteral("王五"));
-        QCOMPARE(h.text("email"), QStringLiteral("wang@example.com"));
-        QVERIFY(h.item("confirmBtn")->isEnabled());
-        QVERIFY(h.press("confirmBtn"));
-        QTRY_COMPARE(h.gw.count("create_order"), 2);
-        QCOMPARE(h.gw.lastQuery("create_order").value("order.note"), note); // not twice
-        QTRY_VERIFY(h.text("orderInfo").contains(QStringLiteral("7788")));
+        QVERIFY(ui.onScreen("WinCreateOrder"));
+        QVERIFY(ui.find("form")->isVisible());
+        QCOMPARE(ui.text("contacter"), QStringLiteral("王五"));
+        QCOMPARE(ui.text("email"), QStringLiteral("wang@example.com"));
+        QVERIFY(ui.find("confirmBtn")->isEnabled());
+        QVERIFY(ui.press("confirmBtn"));
+        QTRY_COMPARE(gw.count("create_order"), 2);
+        QCOMPARE(gw.lastQuery("create_order").value("order.note"), note); // not twice
+        QTRY_VERIFY(ui.text("orderInfo").contains(QStringLiteral("7788")));
     }
 
     void silentGatewayReenablesForm()
     {
         JsonService::setTimeoutMs(300);
-        h.gw.silenceOn("create_order");
-        h.startOrder();
+        gw.silenceOn("create_order");
+        startTestOrder();
         openForm(QStringLiteral("赵六"), QStringLiteral("13700137000"), QString());
-        QVERIFY(h.press("confirmBtn"));
-        QVERIFY(!h.item("confirmBtn")->isEnabled());
-        QVERIFY(h.waitForAlert());
-        QCOMPARE(h.alertText(), QStringLiteral("订单提交失败，请重试\n原因：网络连接超时"));
-        QVERIFY(h.item("confirmBtn")->isEnabled());
-        QVERIFY(h.item("contacter")->isEnabled());
-        QCOMPARE(h.text("contacter"), QStringLiteral("赵六"));
+        QVERIFY(ui.press("confirmBtn"));
+        QVERIFY(!ui.find("confirmBtn")->isEnabled());
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("订单提交失败，请重试\n原因：网络连接超时"));
+        QVERIFY(ui.find("confirmBtn")->isEnabled());
+        QVERIFY(ui.find("contacter")->isEnabled());
+        QCOMPARE(ui.text("contacter"), QStringLiteral("赵六"));
         QVERIFY(ModelLocator::i()->order());
     }
 
     void onePressOneOrder()
     {
-        h.gw.reply("create_order", R"({"room_order_id":"1"})", 200, 400);
-        h.startOrder();
+        gw.reply("create_order", R"({"room_order_id":"1"})", 200, 400);
+        startTestOrder();
         openForm(QStringLiteral("孙七"), QStringLiteral("13600136000"), QString());
         for (int i = 0; i < 3; ++i)
-            h.press("confirmBtn");
-        QTRY_VERIFY(h.text("orderInfo").contains(QLatin1String(" 1 ")));
-        QCOMPARE(h.gw.count("create_order"), 1);
+            ui.press("confirmBtn");
+        QTRY_VERIFY(ui.text("orderInfo").contains(QLatin1String(" 1 ")));
+        QCOMPARE(gw.count("create_order"), 1);
     }
 
     void leavingWhileSendingDoesNotLoseTheAnswer()
     {
         // The guest goes back while the order is on its way; the form shown again
         // on the same order stays shut and then shows the answer.
-        h.gw.reply("create_order", R"({"room_order_id":"4242"})", 200, 1500);
-        Order *order = h.startOrder();
+        gw.reply("create_order", R"({"room_order_id":"4242"})", 200, 1500);
+        Order *order = startTestOrder();
         ViewControl::i()->showLogin(true);
-        QVERIFY(h.waitForScreen("WinUserLogin"));
-        QVERIFY(h.press("bookingBtn"));
-        QVERIFY(h.waitForScreen("WinCreateOrder"));
-        QVERIFY(h.type("contacter", QStringLiteral("周八")));
-        QVERIFY(h.type("mobile", QStringLiteral("13500135000")));
-        QVERIFY(h.press("confirmBtn"));
-        QVERIFY(h.tap("backBtn"));
-        QVERIFY(h.waitForScreen("WinUserLogin"));
-        QVERIFY(h.press("bookingBtn"));
-        QVERIFY(h.waitForScreen("WinCreateOrder"));
-        QVERIFY(!h.item("confirmBtn")->isEnabled());
-        h.press("confirmBtn");
-        QTRY_VERIFY(h.text("orderInfo").contains(QStringLiteral("4242")));
-        QCOMPARE(h.gw.count("create_order"), 1);
+        QVERIFY(ui.waitForScreen("WinUserLogin"));
+        QVERIFY(ui.press("bookingBtn"));
+        QVERIFY(ui.waitForScreen("WinCreateOrder"));
+        QVERIFY(ui.type("contacter", QStringLiteral("周八")));
+        QVERIFY(ui.type("mobile", QStringLiteral("13500135000")));
+        QVERIFY(ui.press("confirmBtn"));
+        QVERIFY(ui.tap("backBtn"));
+        QVERIFY(ui.waitForScreen("WinUserLogin"));
+        QVERIFY(ui.press("bookingBtn"));
+        QVERIFY(ui.waitForScreen("WinCreateOrder"));
+        QVERIFY(!ui.find("confirmBtn")->isEnabled());
+        ui.press("confirmBtn");
+        QTRY_VERIFY(ui.text("orderInfo").contains(QStringLiteral("4242")));
+        QCOMPARE(gw.count("create_order"), 1);
         Q_UNUSED(order)
         QCOMPARE(ModelLocator::i()->order(), nullptr);
-        QCOMPARE(h.dialogCount(), 0); // the form shows the number, no alert besides
+        QCOMPARE(ui.dialogCount(), 0); // the form shows the number, no alert besides
     }
 
     // The order is booked even when the guest left the form before the answer:
@@ -226,38 +250,38 @@ private slots:
     {
         QFETCH(QString, leaveBy);
         QFETCH(QString, landsOn);
-        h.gw.reply("search_hotel_rates", R"({"room_avail_records":[]})");
-        h.gw.reply("create_order", R"({"room_order_id":"8086"})", 200, 600);
-        h.startOrder();
+        gw.reply("search_hotel_rates", R"({"room_avail_records":[]})");
+        gw.reply("create_order", R"({"room_order_id":"8086"})", 200, 600);
+        startTestOrder();
         ViewControl::i()->showHotelDetail(QStringLiteral("11"));
-        QVERIFY(h.waitForScreen("WinHotelDetail"));
+        QVERIFY(ui.waitForScreen("WinHotelDetail"));
         openForm(QStringLiteral("钱十一"), QStringLiteral("13500135000"), QString());
-        QVERIFY(h.press("confirmBtn"));
+        QVERIFY(ui.press("confirmBtn"));
         if (leaveBy == "key")
-            QTest::keyClick(h.win, Qt::Key_Back);
+            QTest::keyClick(ui.win, Qt::Key_Back);
         else
-            QVERIFY(h.tap(leaveBy.toLatin1().constData()));
-        QVERIFY(h.waitForScreen(landsOn.toLatin1().constData()));
-        QCOMPARE(h.dialogCount(), 0);
-        QVERIFY(h.waitForAlert());
-        QCOMPARE(h.alertText(), WinCreateOrder::successText(QStringLiteral("8086")));
-        QVERIFY(h.alertText().contains(QStringLiteral("8086")));
-        QCOMPARE(h.dialogCount(), 1);
+            QVERIFY(ui.tap(leaveBy.toLatin1().constData()));
+        QVERIFY(ui.waitForScreen(landsOn.toLatin1().constData()));
+        QCOMPARE(ui.dialogCount(), 0);
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), WinCreateOrder::successText(QStringLiteral("8086")));
+        QVERIFY(ui.alertText().contains(QStringLiteral("8086")));
+        QCOMPARE(ui.dialogCount(), 1);
         QCOMPARE(ModelLocator::i()->order(), nullptr);
-        QVERIFY(h.onScreen(landsOn.toLatin1().constData()));
-        QCOMPARE(h.gw.count("create_order"), 1);
+        QVERIFY(ui.onScreen(landsOn.toLatin1().constData()));
+        QCOMPARE(gw.count("create_order"), 1);
     }
 
     void lateAnswerLeavesANewerOrderAlone()
     {
-        h.gw.reply("create_order", R"({"room_order_id":"9"})", 200, 400);
-        h.startOrder();
+        gw.reply("create_order", R"({"room_order_id":"9"})", 200, 400);
+        startTestOrder();
         openForm(QStringLiteral("吴九"), QStringLiteral("13500135000"), QString());
-        QVERIFY(h.press("confirmBtn"));
-        QVERIFY(h.tap("backBtn"));
-        QVERIFY(h.waitForScreen("TestHome"));
-        Order *newer = h.startOrder(); // booked again before the first answer
-        QTRY_COMPARE(h.gw.count("create_order"), 1);
+        QVERIFY(ui.press("confirmBtn"));
+        QVERIFY(ui.tap("backBtn"));
+        QVERIFY(ui.waitForScreen("TestHome"));
+        Order *newer = startTestOrder(); // booked again before the first answer
+        QTRY_COMPARE(gw.count("create_order"), 1);
         QTest::qWait(600);
         QCOMPARE(ModelLocator::i()->order(), newer);
     }
@@ -265,13 +289,13 @@ private slots:
     void crsModeSendsCrsOrder()
     {
         AppConfig::i()->set_only_crs(true);
-        h.gw.reply("create_crs_order", R"({"room_order_id":"C1"})");
-        h.startOrder();
+        gw.reply("create_crs_order", R"({"room_order_id":"C1"})");
+        startTestOrder();
         openForm(QStringLiteral("郑十"), QStringLiteral("13800138000"), QString());
-        QVERIFY(h.press("confirmBtn"));
-        QTRY_VERIFY(h.text("orderInfo").contains(QStringLiteral("C1")));
-        QCOMPARE(h.gw.count("create_order"), 0);
-        QCOMPARE(h.gw.count("create_crs_order"), 1);
+        QVERIFY(ui.press("confirmBtn"));
+        QTRY_VERIFY(ui.text("orderInfo").contains(QStringLiteral("C1")));
+        QCOMPARE(gw.count("create_order"), 0);
+        QCOMPARE(gw.count("create_crs_order"), 1);
     }
 
     void successWithoutNumber()
@@ -309,39 +333,39 @@ private slots:
 
     void pickingArrivalTimes()
     {
-        Order *order = h.startOrder();
+        Order *order = startTestOrder();
         openForm(QStringLiteral("张三"), QStringLiteral("13800138000"), QString(), QStringLiteral("高层"));
-        QCOMPARE(h.text("earliestBtn"), QStringLiteral("12:00"));
-        QVERIFY(h.press("latestBtn"));
-        QVERIFY(h.waitForScreen("WinChooseArriveTime"));
-        QCOMPARE(h.text("titleLabel"), QStringLiteral("选择最晚到达时间"));
-        QCOMPARE(h.item("timeList")->property("count").toInt(), 7);
-        QVERIFY(h.item("appBackBtn")->isVisible());
-        QVERIFY(h.tap("time_1500"));
-        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        QCOMPARE(ui.text("earliestBtn"), QStringLiteral("12:00"));
+        QVERIFY(ui.press("latestBtn"));
+        QVERIFY(ui.waitForScreen("WinChooseArriveTime"));
+        QCOMPARE(ui.text("titleLabel"), QStringLiteral("选择最晚到达时间"));
+        QCOMPARE(ui.find("timeList")->property("count").toInt(), 7);
+        QVERIFY(ui.find("appBackBtn")->isVisible());
+        QVERIFY(ui.tap("time_1500"));
+        QVERIFY(ui.waitForScreen("WinCreateOrder"));
         QCOMPARE(order->latest_arrive(), 1500);
-        QCOMPARE(h.text("latestBtn"), QStringLiteral("15:00"));
+        QCOMPARE(ui.text("latestBtn"), QStringLiteral("15:00"));
         // The form came back new, in "normal", showing what was typed before.
-        QCOMPARE(h.text("contacter"), QStringLiteral("张三"));
-        QCOMPARE(h.text("note"), QStringLiteral("高层"));
-        QVERIFY(h.item("confirmBtn")->isEnabled());
+        QCOMPARE(ui.text("contacter"), QStringLiteral("张三"));
+        QCOMPARE(ui.text("note"), QStringLiteral("高层"));
+        QVERIFY(ui.find("confirmBtn")->isEnabled());
 
-        QVERIFY(h.press("earliestBtn"));
-        QVERIFY(h.waitForScreen("WinChooseArriveTime"));
-        QCOMPARE(h.text("titleLabel"), QStringLiteral("选择最早到达时间"));
-        QCOMPARE(h.item("timeList")->property("count").toInt(), 8); // 8:00 to 15:00
-        h.shoot(QStringLiteral("WinChooseArriveTime"));
-        QVERIFY(h.tap("time_1000"));
-        QVERIFY(h.waitForScreen("WinCreateOrder"));
+        QVERIFY(ui.press("earliestBtn"));
+        QVERIFY(ui.waitForScreen("WinChooseArriveTime"));
+        QCOMPARE(ui.text("titleLabel"), QStringLiteral("选择最早到达时间"));
+        QCOMPARE(ui.find("timeList")->property("count").toInt(), 8); // 8:00 to 15:00
+        ui.shoot(QStringLiteral("WinChooseArriveTime"));
+        QVERIFY(ui.tap("time_1000"));
+        QVERIFY(ui.waitForScreen("WinCreateOrder"));
         QCOMPARE(order->earliest_arrive(), 1000);
-        QCOMPARE(h.text("earliestBtn"), QStringLiteral("10:00"));
+        QCOMPARE(ui.text("earliestBtn"), QStringLiteral("10:00"));
 
-        h.gw.reply("create_order", R"({"room_order_id":"3"})");
-        QVERIFY(h.press("confirmBtn"));
-        QTRY_COMPARE(h.gw.count("create_order"), 1);
-        QCOMPARE(h.gw.lastQuery("create_order").value("order.earliest_arrive"), QStringLiteral("1000"));
-        QCOMPARE(h.gw.lastQuery("create_order").value("order.latest_arrive"), QStringLiteral("1500"));
-        QTRY_VERIFY(h.text("orderInfo").contains(QStringLiteral(" 3 "))); // the answer reaches this form
+        gw.reply("create_order", R"({"room_order_id":"3"})");
+        QVERIFY(ui.press("confirmBtn"));
+        QTRY_COMPARE(gw.count("create_order"), 1);
+        QCOMPARE(gw.lastQuery("create_order").value("order.earliest_arrive"), QStringLiteral("1000"));
+        QCOMPARE(gw.lastQuery("create_order").value("order.latest_arrive"), QStringLiteral("1500"));
+        QTRY_VERIFY(ui.text("orderInfo").contains(QStringLiteral(" 3 "))); // the answer reaches this form
     }
 
     // --- order lookup -------------------------------------------------------------
@@ -361,52 +385,52 @@ private slots:
         QFETCH(QString, contact);
         QFETCH(QString, alert);
         ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/order/WinOrderSearch.qml")));
-        QVERIFY(h.waitForScreen("WinOrderSearch"));
-        QVERIFY(h.type("roomOrderId", id));
-        QVERIFY(h.type("mobileOrEmail", contact));
-        QVERIFY(h.press("searchBtn"));
-        QCOMPARE(h.alertText(), alert);
+        QVERIFY(ui.waitForScreen("WinOrderSearch"));
+        QVERIFY(ui.type("roomOrderId", id));
+        QVERIFY(ui.type("mobileOrEmail", contact));
+        QVERIFY(ui.press("searchBtn"));
+        QCOMPARE(ui.alertText(), alert);
         QTest::qWait(100);
-        QCOMPARE(h.gw.count("get_order_detail"), 0);
+        QCOMPARE(gw.count("get_order_detail"), 0);
     }
 
     void lookupTrimsAndOpensDetail()
     {
-        h.gw.reply("get_order_detail",
+        gw.reply("get_order_detail",
                    R"({"order":{"room_order_id":"1001","hotel_name":"澜庭酒店人民广场店","room_type_name":"豪华大床房",)"
                    R"("check_in_date":"2027-01-02","check_out_date":"2027-01-03","total_order_money":596,)"
                    R"("status_desc":"已确认","mobile":"13800138000","email":"li@example.com"}})");
         ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/order/WinOrderSearch.qml")));
-        QVERIFY(h.waitForScreen("WinOrderSearch"));
-        QCOMPARE(h.text("titleLabel"), QStringLiteral("查询订单"));
-        QVERIFY(h.type("roomOrderId", QStringLiteral(" 1001 ")));
-        QVERIFY(h.type("mobileOrEmail", QStringLiteral("  13800138000\t")));
-        h.shoot(QStringLiteral("WinOrderSearch"));
-        QVERIFY(h.press("searchBtn"));
-        QVERIFY(h.waitForScreen("WinOrderDetail"));
-        const auto q = h.gw.lastQuery("get_order_detail");
+        QVERIFY(ui.waitForScreen("WinOrderSearch"));
+        QCOMPARE(ui.text("titleLabel"), QStringLiteral("查询订单"));
+        QVERIFY(ui.type("roomOrderId", QStringLiteral(" 1001 ")));
+        QVERIFY(ui.type("mobileOrEmail", QStringLiteral("  13800138000\t")));
+        ui.shoot(QStringLiteral("WinOrderSearch"));
+        QVERIFY(ui.press("searchBtn"));
+        QVERIFY(ui.waitForScreen("WinOrderDetail"));
+        const auto q = gw.lastQuery("get_order_detail");
         QCOMPARE(q.value("room_order_id"), QStringLiteral("1001"));
         QCOMPARE(q.value("mobile_or_email"), QStringLiteral("13800138000"));
-        QCOMPARE(h.text("titleLabel"), QStringLiteral("订单详情"));
-        QCOMPARE(h.text("roomOrderId"), QStringLiteral("1001"));
-        QCOMPARE(h.text("hotelName"), QStringLiteral("澜庭酒店人民广场店"));
-        QCOMPARE(h.text("stay"), QStringLiteral("2027-01-02 至 2027-01-03"));
-        QCOMPARE(h.text("totalMoney"), QStringLiteral("￥596"));
-        QCOMPARE(h.text("statusDesc"), QStringLiteral("已确认"));
-        h.shoot(QStringLiteral("WinOrderDetail"));
+        QCOMPARE(ui.text("titleLabel"), QStringLiteral("订单详情"));
+        QCOMPARE(ui.text("roomOrderId"), QStringLiteral("1001"));
+        QCOMPARE(ui.text("hotelName"), QStringLiteral("澜庭酒店人民广场店"));
+        QCOMPARE(ui.text("stay"), QStringLiteral("2027-01-02 至 2027-01-03"));
+        QCOMPARE(ui.text("totalMoney"), QStringLiteral("￥596"));
+        QCOMPARE(ui.text("statusDesc"), QStringLiteral("已确认"));
+        ui.shoot(QStringLiteral("WinOrderDetail"));
 
         // Cancelled at once, with the mobile; OK leads back to the lookup form.
-        h.gw.reply("cancel_order", R"({})");
-        QVERIFY(h.tap("cancelBtn"));
-        QVERIFY(h.waitForAlert());
-        QCOMPARE(h.alertText(), QStringLiteral("取消成功"));
-        const auto c = h.gw.lastQuery("cancel_order");
+        gw.reply("cancel_order", R"({})");
+        QVERIFY(ui.tap("cancelBtn"));
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("取消成功"));
+        const auto c = gw.lastQuery("cancel_order");
         QCOMPARE(c.value("room_order_id"), QStringLiteral("1001"));
         QCOMPARE(c.value("mobile_or_email"), QStringLiteral("13800138000"));
         QCOMPARE(c.value("cancel_reason", QString()), QString());
-        QVERIFY(h.onScreen("WinOrderDetail"));
-        QVERIFY(h.pressAlertOk());
-        QVERIFY(h.waitForScreen("WinOrderSearch"));
+        QVERIFY(ui.onScreen("WinOrderDetail"));
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(ui.waitForScreen("WinOrderSearch"));
         QCOMPARE(ViewControl::i()->depth(), 2);
     }
 
@@ -414,8 +438,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QString>("alert");
-        QTest::newRow("no order") << QByteArray(R"({"orders":[]})") << "<none>";
-        QTest::newRow("empty body") << QByteArray("") << "<none>";
+        QTest::newRow("no order") << QByteArray(R"({"orders":[]})") << ""; // no dialog
+        QTest::newRow("empty body") << QByteArray("") << "";
         QTest::newRow("server failure")
             << QByteArray(R"({"exception_code":"404","exception_description":"订单不存在"})") << "订单不存在";
     }
@@ -423,17 +447,19 @@ private slots:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QString, alert);
-        h.gw.reply("get_order_detail", answer);
+        gw.reply("get_order_detail", answer);
         ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/order/WinOrderSearch.qml")));
-        QVERIFY(h.waitForScreen("WinOrderSearch"));
-        QVERIFY(h.type("roomOrderId", QStringLiteral("999")));
-        QVERIFY(h.type("mobileOrEmail", QStringLiteral("x@example.com")));
-        QVERIFY(h.press("searchBtn"));
-        QTRY_COMPARE(h.gw.count("get_order_detail"), 1);
+        QVERIFY(ui.waitForScreen("WinOrderSearch"));
+        QVERIFY(ui.type("roomOrderId", QStringLiteral("999")));
+        QVERIFY(ui.type("mobileOrEmail", QStringLiteral("x@example.com")));
+        QVERIFY(ui.press("searchBtn"));
+        QTRY_COMPARE(gw.count("get_order_detail"), 1);
         QTest::qWait(200);
-        QCOMPARE(h.alertText(), alert);
-        QVERIFY(h.onScreen("WinOrderSearch"));
-        QCOMPARE(h.text("roomOrderId"), QStringLiteral("999"));
+        QCOMPARE(ui.alertText(), alert);
+        if (alert.isEmpty())
+            QCOMPARE(ui.dialogCount(), 0);
+        QVERIFY(ui.onScreen("WinOrderSearch"));
+        QCOMPARE(ui.text("roomOrderId"), QStringLiteral("999"));
     }
 
     void cancelContact_data()
@@ -452,20 +478,20 @@ private slots:
         QFETCH(QString, email);
         QFETCH(QString, sent);
         AppConfig::i()->set_only_crs(true);
-        h.gw.reply("cancel_crs_order", R"({})");
+        gw.reply("cancel_crs_order", R"({})");
         auto *order = new Order;
         order->set_room_order_id(QStringLiteral("2002"));
         order->set_mobile(mobile);
         order->set_email(email);
         ViewControl::i()->showOrderDetail(order);
-        QVERIFY(h.waitForScreen("WinOrderDetail"));
-        QVERIFY(h.tap("cancelBtn"));
-        QVERIFY(h.waitForAlert());
-        QCOMPARE(h.alertText(), QStringLiteral("取消成功"));
-        QCOMPARE(h.gw.count("cancel_order"), 0);
-        QCOMPARE(h.gw.lastQuery("cancel_crs_order").value("mobile_or_email", QString()), sent);
-        QVERIFY(h.pressAlertOk());
-        QVERIFY(h.waitForScreen("TestHome"));
+        QVERIFY(ui.waitForScreen("WinOrderDetail"));
+        QVERIFY(ui.tap("cancelBtn"));
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("取消成功"));
+        QCOMPARE(gw.count("cancel_order"), 0);
+        QCOMPARE(gw.lastQuery("cancel_crs_order").value("mobile_or_email", QString()), sent);
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(ui.waitForScreen("TestHome"));
     }
 
     // Only an order still waiting can be cancelled; the others show no cancel
@@ -488,7 +514,7 @@ private slots:
         QFETCH(QString, statusDesc);
         QFETCH(bool, cancellable);
         QFETCH(QString, shot);
-        h.gw.reply("cancel_order", R"({})");
+        gw.reply("cancel_order", R"({})");
         auto *order = new Order;
         order->set_room_order_id(QStringLiteral("4004"));
         order->set_hotel_name(QStringLiteral("澜庭酒店人民广场店"));
@@ -500,47 +526,47 @@ private slots:
         order->set_order_status(status);
         order->set_status_desc(statusDesc);
         ViewControl::i()->showOrderDetail(order);
-        QVERIFY(h.waitForScreen("WinOrderDetail"));
-        QCOMPARE(h.text("totalMoney"), QStringLiteral("￥806.4"));
-        QCOMPARE(h.text("statusDesc"), statusDesc);
-        QQuickItem *cancel = h.currentScreen()->findChild<QQuickItem *>("cancelBtn");
+        QVERIFY(ui.waitForScreen("WinOrderDetail"));
+        QCOMPARE(ui.text("totalMoney"), QStringLiteral("￥806.4"));
+        QCOMPARE(ui.text("statusDesc"), statusDesc);
+        QQuickItem *cancel = ui.top()->findChild<QQuickItem *>("cancelBtn");
         QVERIFY(cancel);
         QCOMPARE(cancel->isVisible(), cancellable);
         if (!shot.isEmpty())
-            h.shoot(shot);
+            ui.shoot(shot);
         // Nor does the handler send for them.
-        QMetaObject::invokeMethod(h.currentScreen(), "cancel");
+        QMetaObject::invokeMethod(ui.top(), "cancel");
         QTest::qWait(cancellable ? 0 : 150);
         if (cancellable)
-            QTRY_COMPARE(h.gw.count("cancel_order"), 1);
-        QCOMPARE(h.gw.count("cancel_order"), cancellable ? 1 : 0);
+            QTRY_COMPARE(gw.count("cancel_order"), 1);
+        QCOMPARE(gw.count("cancel_order"), cancellable ? 1 : 0);
         if (cancellable) {
-            QVERIFY(h.waitForAlert());
-            QVERIFY(h.pressAlertOk());
+            QVERIFY(ui.waitForAlert());
+            QVERIFY(ui.pressAlertOk());
         } else {
-            QVERIFY(h.press("appBackBtn"));
+            QVERIFY(ui.press("appBackBtn"));
         }
-        QVERIFY(h.waitForScreen("TestHome"));
+        QVERIFY(ui.waitForScreen("TestHome"));
     }
 
     void cancelAnswerAfterLeavingDoesNothing()
     {
         // Its OK would pop whatever screen is shown by then.
-        h.gw.reply("cancel_order", R"({})", 200, 400);
+        gw.reply("cancel_order", R"({})", 200, 400);
         ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/order/WinOrderSearch.qml")));
-        QVERIFY(h.waitForScreen("WinOrderSearch"));
+        QVERIFY(ui.waitForScreen("WinOrderSearch"));
         auto *order = new Order;
         order->set_room_order_id(QStringLiteral("3003"));
         order->set_mobile(QStringLiteral("13800138000"));
         ViewControl::i()->showOrderDetail(order);
-        QVERIFY(h.waitForScreen("WinOrderDetail"));
-        QVERIFY(h.tap("cancelBtn"));
-        QVERIFY(h.press("appBackBtn"));
-        QVERIFY(h.waitForScreen("WinOrderSearch"));
-        QTRY_COMPARE(h.gw.count("cancel_order"), 1);
+        QVERIFY(ui.waitForScreen("WinOrderDetail"));
+        QVERIFY(ui.tap("cancelBtn"));
+        QVERIFY(ui.press("appBackBtn"));
+        QVERIFY(ui.waitForScreen("WinOrderSearch"));
+        QTRY_COMPARE(gw.count("cancel_order"), 1);
         QTest::qWait(600);
-        QCOMPARE(h.dialogCount(), 0);
-        QVERIFY(h.onScreen("WinOrderSearch"));
+        QCOMPARE(ui.dialogCount(), 0);
+        QVERIFY(ui.onScreen("WinOrderSearch"));
         QCOMPARE(ViewControl::i()->depth(), 2);
     }
 
@@ -580,7 +606,7 @@ private slots:
             o->set_status_desc(QStringLiteral("待入住"));
             list->append(o);
         }
-        QFile f(h.dir.filePath(QStringLiteral("OrderRows.qml")));
+        QFile f(dir.filePath(QStringLiteral("OrderRows.qml")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("import QtQuick\nimport Solvane\n"
                 "Rectangle { objectName: \"OrderRows\"; property var screenData; color: \"#f2f2f2\"\n"
@@ -591,12 +617,12 @@ private slots:
                 "    delegate: OrderItemRender { width: ListView.view.width; record: model.record } } }\n");
         f.close();
         ViewControl::i()->push(QUrl::fromLocalFile(f.fileName()), QVariant::fromValue<QObject *>(list));
-        QVERIFY(h.waitForScreen("OrderRows"));
-        QTRY_COMPARE(h.item("orders")->property("count").toInt(), 2);
-        QCOMPARE(h.text("title"), QStringLiteral("澜庭酒店(上海静安寺店) 高级大床房"));
-        QCOMPARE(h.text("stay"), QStringLiteral("2027-01-02 至 2027-01-04"));
-        QVERIFY(h.item("title")->height() > 0);
-        h.shoot(QStringLiteral("OrderItemRender"));
+        QVERIFY(ui.waitForScreen("OrderRows"));
+        QTRY_COMPARE(ui.find("orders")->property("count").toInt(), 2);
+        QCOMPARE(ui.text("title"), QStringLiteral("澜庭酒店(上海静安寺店) 高级大床房"));
+        QCOMPARE(ui.text("stay"), QStringLiteral("2027-01-02 至 2027-01-04"));
+        QVERIFY(ui.find("title")->height() > 0);
+        ui.shoot(QStringLiteral("OrderItemRender"));
     }
 };
 

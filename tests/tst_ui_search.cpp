@@ -4,7 +4,6 @@
 // the in-process fake where an answer must be forced.
 #include "FakeGateway.h"
 #include "GatewayProcess.h"
-#include "GatewayRecorder.h"
 #include "ScreenDriver.h"
 #include "ServiceControl.h"
 #include "model/Card.h"
@@ -36,7 +35,7 @@ class TestUiSearch : public QObject
 {
     Q_OBJECT
     GatewayProcess server;
-    std::unique_ptr<GatewayRecorder> gw;
+    std::unique_ptr<FakeGateway> gw; // in front of the stand-in
     FakeGateway fake;
     ScreenDriver ui;
 
@@ -76,7 +75,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(server.start(), qPrintable(server.errorString()));
-        gw = std::make_unique<GatewayRecorder>(server.url());
+        gw = std::make_unique<FakeGateway>();
+        gw->forwardTo(server.url());
         QString error;
         QVERIFY2(ui.start(gw->host(), &error), qPrintable(error));
         QTRY_COMPARE_WITH_TIMEOUT(ModelLocator::i()->hotelList()->count(), 12, 10000);
@@ -95,7 +95,7 @@ private slots:
         condition()->set_brand(QString());
         condition()->set_room_quantity(1);
         condition()->set_adult_quantity(1);
-        gw->clear();
+        gw->forget();
         fake.clear();
     }
 

@@ -4,7 +4,7 @@
 // home and the screens themselves, so their addresses must be those of the
 // real files.
 #include "GatewayProcess.h"
-#include "GatewayRecorder.h"
+#include "FakeGateway.h"
 #include "ScreenDriver.h"
 #include "model/SearchCondition.h"
 #include "views/GroupHome3View.h"
@@ -38,7 +38,7 @@ class TestUiSearchApp : public QObject
 {
     Q_OBJECT
     GatewayProcess server;
-    std::unique_ptr<GatewayRecorder> gw;
+    std::unique_ptr<FakeGateway> gw; // in front of the stand-in
     ScreenDriver ui;
 
     bool home()
@@ -70,7 +70,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(server.start(), qPrintable(server.errorString()));
-        gw = std::make_unique<GatewayRecorder>(server.url());
+        gw = std::make_unique<FakeGateway>();
+        gw->forwardTo(server.url());
         HomeView::setPositionSourceFactory([](QObject *parent) { return new OneFixSource(parent); });
         QString error;
         QVERIFY2(ui.start(gw->host(), &error), qPrintable(error));

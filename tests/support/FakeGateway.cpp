@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 QByteArray reason(int status)
 {
@@ -155,10 +157,19 @@ void FakeGateway::release(int i, const std::optional<QByteArray> &body)
     if (i < 0 || i >= m_held.size())
         return;
     Held h = m_held.takeAt(i);
+    if (!h.socket)
+        return;
+    std::optional<Answer> a = h.answer ? h.answer : answerFor(h.request);
+    if (!a && !body) {
+        forward(h.socket, h.request);
+        return;
+    }
+    if (!a)
+        a = m_default;
     if (body)
-        h.answer.body = *body;
-    if (h.socket)
-        answer(h.socket, h.answer);
+        a->body = *body;
+    if (!a->silent)
+        answer(h.socket, *a);
 }
 
 void FakeGateway::releaseAll()
@@ -340,6 +351,10 @@ void FakeGateway::onReadable(QTcpSocket *socket)
     m_requests.append(r);
     emit requestReceived(r);
 
+    if (m_holdAll) {
+        m_held.append({QPointer<QTcpSocket>(socket), r, std::nullopt});
+        return;
+    }
     const std::optional<Answer> a = answerFor(r);
     if (!a) {
         forward(socket, r);
@@ -347,8 +362,8 @@ void FakeGateway::onReadable(QTcpSocket *socket)
     }
     if (a->silent)
         return;
-    if (a->hold || m_holdAll) {
-        m_held.append({QPointer<QTcpSocket>(socket), *a});
+    if (a->hold) {
+        m_held.append({QPointer<QTcpSocket>(socket), r, a});
         return;
     }
     if (a->delayMs > 0) {
@@ -373,6 +388,21 @@ void FakeGateway::answer(QTcpSocket *socket, const Answer &a)
         out += "Content-Type: " + a.contentType + "\r\n";
     out += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
     out += "Connection: close\r\n\r\n";
+    if (a.trickleMs > 0) {
+        socket->write(out);
+        auto *drip = new QTimer(socket); // ends with the connection
+        auto left = std::make_shared<QByteArray>(a.body);
+        connect(drip, &QTimer::timeout, socket, [socket, drip, left] {
+            socket->write(left->left(1));
+            left->remove(0, 1);
+            if (left->isEmpty()) {
+                drip->stop();
+                socket->disconnectFromHost();
+            }
+        });
+        drip->start(a.trickleMs);
+        return;
+    }
     out += a.body;
     socket->write(out);
     socket->disconnectFromHost();

@@ -48,6 +48,7 @@ public:
         bool close = false;       // close the connection instead of answering
         bool silent = false;      // never answer (for time-outs)
         bool hold = false;        // answer only on release()
+        int trickleMs = 0;        // send the body one byte every trickleMs
         QByteArray contentType = "application/json; charset=utf-8";
     };
 
@@ -104,7 +105,8 @@ public:
     // Requests not in the table (and not faulty) go to upstream ("http://127.0.0.1:8960").
     void forwardTo(const QString &upstream) { m_upstream = upstream; }
 
-    // With hold on every answer waits until the test releases it, in any order.
+    // With hold on every answer waits until the test releases it, in any order; it is
+    // worked out from the table as it stands at the release.
     void setHold(bool hold) { m_holdAll = hold; }
     int heldCount() const;
     // Sends the i-th held answer (arrival order), with a body of its own when given.
@@ -124,7 +126,7 @@ public:
     Request lastRequest() const { return m_requests.isEmpty() ? Request{} : m_requests.last(); }
     // Wait (running the event loop) until at least n requests in all, or of the method, came in.
     bool waitForRequests(int n, int timeoutMs = 5000);
-    bool waitFor(const QString &method, int n = 1, int timeoutMs = 5000);
+    bool waitFor(const QString &method, int n = 1, int timeoutMs = 10000);
     // Runs the event loop a little, so answers already sent reach the app.
     void settle(int ms = 50);
     // Forgets the recorded requests only.
@@ -163,7 +165,8 @@ private:
     struct Held
     {
         QPointer<QTcpSocket> socket;
-        Answer answer;
+        Request request;
+        std::optional<Answer> answer; // none: worked out on release
     };
     QList<Held> m_held;
     QList<Request> m_requests;

@@ -212,6 +212,11 @@ QQuickItem *ScreenDriver::find(const QString &name) const
     return win->findChild<QQuickItem *>(name);
 }
 
+QQuickItem *ScreenDriver::find(const QString &name, QQuickItem *root)
+{
+    return findIn(root, name);
+}
+
 QQuickItem *ScreenDriver::itemAt(const QString &container, int index) const
 {
     QQuickItem *c = find(container);

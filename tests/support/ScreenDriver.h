@@ -79,6 +79,8 @@ public:
     QList<QQuickItem *> items(const QString &name, QQuickItem *root = nullptr) const;
     // Like item(), but also a hidden one (to check that it is hidden).
     QQuickItem *find(const QString &name) const;
+    // The first item of the name under root, shown or not (parts of one list row).
+    static QQuickItem *find(const QString &name, QQuickItem *root);
     bool visible(const QString &name) const { return item(name) != nullptr; }
     // Every item under root (the top screen when null) in the visual tree.
     QList<QQuickItem *> visualItems(QQuickItem *root = nullptr) const;

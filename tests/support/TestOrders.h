@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ModelLocator.h"
+#include "model/Order.h"
+
+// An order in progress as a room-type row of the hotel detail starts it.
+inline Order *startTestOrder(const QString &hotelId = QStringLiteral("11"))
+{
+    ModelLocator *ml = ModelLocator::i();
+    ml->setCurrentHotelId(hotelId);
+    ml->resetOrder();
+    Order *o = ml->order();
+    o->set_room_type_id(3);
+    o->set_room_type_name(QStringLiteral("豪华大床房"));
+    o->set_total_order_money(596);
+    return o;
+}
