@@ -91,6 +91,12 @@ private slots:
             QVERIFY(h.gw.waitFor(QStringLiteral("list_news")));
             QCOMPARE(h.gw.lastQuery(QStringLiteral("list_news")).value(QStringLiteral("news_type_name")), type);
             QVERIFY(h.d.waitFor([&] { return h.d.text(QStringLiteral("titleLabel")) == type; }));
+            // The stand-in's two news of the type, and only those.
+            auto *list = h.d.top()->property("news").value<RecordList *>();
+            QVERIFY(list);
+            QVERIFY(h.d.waitFor([&] { return list->count() == 2; }));
+            for (int i = 0; i < list->count(); ++i)
+                QCOMPARE(list->get(i)->property("news_type_name").toString(), type);
         }
         h.freshHome();
     }
