@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -243,10 +244,32 @@ bool ScreenDriver::fail(const QString &move, const QString &why) const
     return false;
 }
 
+// The screen on display is the stack's top level: a move never leaves a level
+// the guest cannot see (a screen that failed to load), so one back always leaves
+// the screen shown.
+bool ScreenDriver::showsTopLevel(QString *why) const
+{
+    ViewControl *vc = ViewControl::i();
+    if (!vc->navigator() || vc->depth() == 0)
+        return true;
+    QQuickItem *shown = top();
+    const QQmlContext *context = shown ? qmlContext(shown) : nullptr;
+    const QUrl shownUrl = context ? context->baseUrl() : QUrl();
+    if (shownUrl == vc->currentUrl())
+        return true;
+    if (why)
+        *why = QStringLiteral("the top level is %1 but %2 is on display (%3 levels)")
+                   .arg(vc->currentUrl().toString(), shownUrl.isEmpty() ? QStringLiteral("nothing") : shownUrl.toString())
+                   .arg(vc->depth());
+    return false;
+}
+
 // Runs after every move. Checks that must hold on every screen at all times go here.
 bool ScreenDriver::afterMove(const QString &move)
 {
     QString why;
+    if (!showsTopLevel(&why))
+        return fail(move, why);
     if (extraCheck && !extraCheck(move, &why))
         return fail(move, why);
     return true;

@@ -118,6 +118,8 @@ public:
     bool touchDown(const QString &name);
     bool lift();
 
+    // Checked after every move: the screen on display is the stack's top level.
+    bool showsTopLevel(QString *why = nullptr) const;
     // Checks that hold after every move; a test may add its own.
     std::function<bool(const QString &move, QString *why)> extraCheck;
 
