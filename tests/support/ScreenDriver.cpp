@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -73,6 +74,8 @@ bool ScreenDriver::start(const Options &options, QString *error)
         return false;
     };
     QStandardPaths::setTestModeEnabled(true);
+    if (!options.configFile.isEmpty())
+        AppConfig::setConfigPath(options.configFile);
     AppConfig *config = AppConfig::i();
     if (!options.host.isEmpty())
         config->set_host(options.host);
@@ -80,7 +83,7 @@ bool ScreenDriver::start(const Options &options, QString *error)
         if (!config->setProperty(it.key().toLatin1().constData(), it.value()))
             return failed(QStringLiteral("AppConfig has no property %1").arg(it.key()));
     Solvane::setUiLanguages(options.languages);
-    Solvane::setSplashMinimumMs(0);
+    Solvane::setSplashMinimumMs(options.splashMinimumMs);
 
     m_plainHome = options.plainHome;
     if (m_plainHome) {
@@ -93,6 +96,8 @@ bool ScreenDriver::start(const Options &options, QString *error)
     }
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    if (options.prepare)
+        options.prepare(*m_engine);
     QString why;
     if (!Solvane::i()->startUp(m_engine.get(), &why))
         return failed(why);
@@ -239,10 +244,32 @@ bool ScreenDriver::fail(const QString &move, const QString &why) const
     return false;
 }
 
+// The screen on display is the stack's top level: a move never leaves a level
+// the guest cannot see (a screen that failed to load), so one back always leaves
+// the screen shown.
+bool ScreenDriver::showsTopLevel(QString *why) const
+{
+    ViewControl *vc = ViewControl::i();
+    if (!vc->navigator() || vc->depth() == 0)
+        return true;
+    QQuickItem *shown = top();
+    const QQmlContext *context = shown ? qmlContext(shown) : nullptr;
+    const QUrl shownUrl = context ? context->baseUrl() : QUrl();
+    if (shownUrl == vc->currentUrl())
+        return true;
+    if (why)
+        *why = QStringLiteral("the top level is %1 but %2 is on display (%3 levels)")
+                   .arg(vc->currentUrl().toString(), shownUrl.isEmpty() ? QStringLiteral("nothing") : shownUrl.toString())
+                   .arg(vc->depth());
+    return false;
+}
+
 // Runs after every move. Checks that must hold on every screen at all times go here.
 bool ScreenDriver::afterMove(const QString &move)
 {
     QString why;
+    if (!showsTopLevel(&why))
+        return fail(move, why);
     if (extraCheck && !extraCheck(move, &why))
         return fail(move, why);
     return true;
@@ -332,6 +359,13 @@ bool ScreenDriver::type(const QString &name, const QString &text)
     if (it->property("text").toString() != text)
         return fail(move, QStringLiteral("it holds \"%1\"").arg(it->property("text").toString()));
     return afterMove(move);
+}
+
+bool ScreenDriver::keys(const QString &typed)
+{
+    for (const QChar c : typed)
+        QTest::keyClick(win, c.toLatin1());
+    return afterMove(QStringLiteral("keys ") + typed);
 }
 
 bool ScreenDriver::back()

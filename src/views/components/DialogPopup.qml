@@ -63,8 +63,10 @@ Rectangle {
                 contentHeight: message.implicitHeight
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
+                // Shown only when the text does not fit: a hint that it scrolls.
                 ScrollBar.vertical: ScrollBar {
-                    policy: messageScroll.contentHeight > messageScroll.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                    visible: messageScroll.contentHeight > messageScroll.height + 0.5
+                    policy: ScrollBar.AlwaysOn
                 }
                 Text {
                     id: message
