@@ -499,7 +499,7 @@ QJsonObject GatewayHandlers::applyGift(const Params &p)
                cost, when});
     const qint64 id = m_db.scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
     m_db.exec(QStringLiteral("INSERT INTO score_logs(hotel_id, card_type_id, card_no, log_type, score_type, log_date, log_time, "
-                             "deposit_money, score, operator_id, note) VALUES(?,?,?,0,2,?,?,0,?,'WEB',?)"),
+                             "deposit_money, score, operator_id, note) VALUES(?,?,?,0,1,?,?,0,?,'WEB',?)"),
               {hotelId.isEmpty() ? QVariant() : QVariant(hotelId), card.value(QStringLiteral("card_type_id")).toString(), cardNo,
                dayText(today()), when, -cost, QStringLiteral("兑换礼品：%1").arg(gift.value(QStringLiteral("name")).toString())});
     tx.commit();
@@ -523,7 +523,7 @@ QJsonObject GatewayHandlers::cancelGiftApplication(const Params &p)
               {reason.isEmpty() ? QVariant() : QVariant(reason), id});
     m_db.exec(QStringLiteral("UPDATE cards SET card_score = card_score + ? WHERE card_no = ?"), {score, cardNo});
     m_db.exec(QStringLiteral("INSERT INTO score_logs(hotel_id, card_type_id, card_no, log_type, score_type, log_date, log_time, "
-                             "deposit_money, score, operator_id, note) VALUES(NULL,?,?,0,4,?,?,0,?,'WEB',?)"),
+                             "deposit_money, score, operator_id, note) VALUES(NULL,?,?,0,5,?,?,0,?,'WEB',?)"),
               {card.value(QStringLiteral("card_type_id")).toString(), cardNo, dayText(today()), now(), score,
                QStringLiteral("取消礼品申请：%1").arg(app.value(QStringLiteral("gift_name")).toString())});
     tx.commit();

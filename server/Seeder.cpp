@@ -227,7 +227,7 @@ bool Seeder::makeReturningGuest(Database &db, const QString &cardNo, const QDate
                  rt.value(QStringLiteral("room_type_name")).toString(), dayText(in), dayText(in.addDays(st.nights)), guest, rate,
                  roomFee, roomFee, 0.0, 0.0, roomFee, QStringLiteral("H%1").arg(historyId), 0});
         db.exec(QStringLiteral("INSERT INTO score_logs(hotel_id, card_type_id, card_no, log_type, score_type, log_date, log_time, "
-                               "deposit_money, score, operator_id, note) VALUES(?,?,?,0,1,?,?,0,?,'FD01','入住积分')"),
+                               "deposit_money, score, operator_id, note) VALUES(?,?,?,0,0,?,?,0,?,'FD01','入住积分')"),
                 {QString::fromLatin1(st.hotelId), typeId, cardNo, dayText(in.addDays(st.nights)),
                  dayText(in.addDays(st.nights)) + QStringLiteral(" 11:30:00"), roomFee});
         points += roomFee;
@@ -483,7 +483,7 @@ void Seeder::seedMembers(const QDate &today)
         m_db.exec(QStringLiteral("INSERT INTO score_logs(hotel_id, card_type_id, card_no, log_type, score_type, log_date, "
                                  "log_time, deposit_money, score, operator_id, note) VALUES(?,?,?,?,?,?,?,?,?,?,?)"),
                   {hotelId, m_db.scalar(QStringLiteral("SELECT card_type_id FROM cards WHERE card_no = ?"), {cardNo}),
-                   cardNo, 0, 1, dayText(in.addDays(s.nights)), dayText(in.addDays(s.nights)) + QStringLiteral(" 11:30:00"),
+                   cardNo, 0, 0, dayText(in.addDays(s.nights)), dayText(in.addDays(s.nights)) + QStringLiteral(" 11:30:00"),
                    0.0, std::round(roomFee), QStringLiteral("FD01"), QStringLiteral("入住积分")});
         m_db.exec(QStringLiteral("UPDATE cards SET total_checks = total_checks + 1, "
                                  "total_room_nights = total_room_nights + ? WHERE card_no = ?"),
@@ -492,8 +492,8 @@ void Seeder::seedMembers(const QDate &today)
     m_db.exec(QStringLiteral("INSERT INTO score_logs(hotel_id, card_type_id, card_no, log_type, score_type, log_date, "
                              "log_time, deposit_money, score, operator_id, note) VALUES"
                              "('1201','1','8800001',0,3,?,?,0,500,'SYS','注册赠送积分'),"
-                             "('1202','2','8800002',0,2,?,?,0,-1500,'SYS','兑换礼品：双人自助早餐券'),"
-                             "('1202','2','8800002',1,0,?,?,500,0,'FD02','储值充值')"),
+                             "('1202','2','8800002',0,1,?,?,0,-1500,'SYS','兑换礼品：双人自助早餐券'),"
+                             "('1202','2','8800002',0,0,?,?,500,0,'FD02','储值充值')"),
               {dayText(today.addDays(-700)), dayText(today.addDays(-700)) + QStringLiteral(" 09:00:00"),
                dayText(today.addDays(-50)), dayText(today.addDays(-50)) + QStringLiteral(" 15:20:00"),
                dayText(today.addDays(-100)), dayText(today.addDays(-100)) + QStringLiteral(" 18:05:00")});

@@ -103,10 +103,10 @@ public:
     {
         return ui.item(QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(index));
     }
-    int currentIndex(const char *list) const
+    int selectedRow(const char *list) const
     {
         QQuickItem *l = ui.find(QLatin1String(list));
-        return l ? l->property("currentIndex").toInt() : -2;
+        return l ? l->property("selectedRow").toInt() : -2;
     }
     int count(const char *list) const
     {

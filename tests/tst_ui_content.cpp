@@ -73,41 +73,6 @@ class TestUiContent : public QObject
         r->setParent(ViewControl::i());
         return r;
     }
-    bool tap(QQuickItem *it)
-    {
-        if (!it || !it->isVisible())
-            return false;
-        QTest::mouseClick(ui.win, Qt::LeftButton, {}, ui.centre(it));
-        return true;
-    }
-    bool tap(const char *name) { return tap(ui.item(QString::fromLatin1(name))); }
-    bool type(const char *name, const QString &typed)
-    {
-        QQuickItem *it = ui.item(QString::fromLatin1(name));
-        if (!tap(it) || !it->hasActiveFocus())
-            return false;
-        QTest::keyClick(ui.win, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(ui.win, Qt::Key_Delete);
-        if (!typed.isEmpty()) {
-            QInputMethodEvent ev;
-            ev.setCommitString(typed);
-            QGuiApplication::sendEvent(it, &ev);
-        }
-        return it->property("text").toString() == typed;
-    }
-    QString alert() const
-    {
-        const auto open = Dialog::openDialogs();
-        if (open.isEmpty())
-            return QStringLiteral("<none>");
-        auto *label = open.last()->findChild<QQuickItem *>(QStringLiteral("message"));
-        return label ? label->property("text").toString() : QString();
-    }
-    bool pressAlertOk()
-    {
-        const auto open = Dialog::openDialogs();
-        return !open.isEmpty() && tap(open.last()->findChild<QQuickItem *>(QStringLiteral("alertOkBtn")));
-    }
     // The visible rows of a list screen, top first.
     template <class R> QList<R *> rows()
     {
@@ -259,7 +224,7 @@ private slots:
         singleHotelMode("9999");
         QVERIFY(ui.open(ROOM_BOOKING));
         QVERIFY(ui.press(QStringLiteral("searchBtn")));
-        QTRY_COMPARE(alert(), QString::fromUtf8(WinRoomBooking::NO_HOTEL));
+        QTRY_COMPARE(ui.alertText(), QString::fromUtf8(WinRoomBooking::NO_HOTEL));
         QCOMPARE(ViewControl::i()->currentUrl(), QUrl(QString::fromLatin1(ROOM_BOOKING)));
         ui.closeDialogs();
         QVERIFY(ui.item(QStringLiteral("searchBtn"))->isEnabled());
@@ -307,7 +272,7 @@ private slots:
         QTRY_VERIFY(!namedRows("promotionName").isEmpty());
         QQuickItem *first = namedRows("promotionName").first();
         const QString name = first->property("text").toString();
-        QVERIFY(tap(first));
+        QVERIFY(ui.tap(first));
         QVERIFY(ui.waitForScreen(screen.toLatin1().constData()));
         auto *promotion = qobject_cast<RateType *>(ViewControl::i()->currentData().value<QObject *>());
         if (requireLogin) {
@@ -322,7 +287,7 @@ private slots:
         // Back on the list, the same row can be chosen again.
         ViewControl::i()->back();
         QVERIFY(ui.waitForScreen(PROMOTIONS));
-        QVERIFY(tap(namedRows("promotionName").first()));
+        QVERIFY(ui.tap(namedRows("promotionName").first()));
         QVERIFY(ui.waitForScreen(screen.toLatin1().constData()));
     }
 
@@ -391,7 +356,7 @@ private slots:
         const int downloads = imageRequests(firstNews->logo());
         QVERIFY(downloads <= 1);
         for (int round = 0; round < 2; ++round) {
-            QVERIFY(tap(rows<NewsItemRenderer>().first()));
+            QVERIFY(ui.tap(rows<NewsItemRenderer>().first()));
             QVERIFY(ui.waitForScreen(NEWS_DETAIL));
             auto *detail = ui.screen<WinNewsDetail>();
             QCOMPARE(detail->news(), firstNews);
@@ -423,7 +388,7 @@ private slots:
         QVERIFY(bare->img().isEmpty());
         QVERIFY(ui.items(QStringLiteral("img"), bare).isEmpty());
         auto *news = qobject_cast<News *>(bare->record());
-        QVERIFY(tap(bare));
+        QVERIFY(ui.tap(bare));
         QVERIFY(ui.waitForScreen(NEWS_DETAIL));
         QVERIFY(!ui.item(QStringLiteral("img")));
         QCOMPARE(ui.text(QStringLiteral("titleLabel")), news->title());
@@ -459,7 +424,7 @@ private slots:
             ui.shoot(QStringLiteral("WinTypeNewsList"));
             // The detail keeps its news after the list that showed it has gone.
             const QString title = screen->news()->at<News>(0)->title();
-            QVERIFY(tap(rows<NewsItemRenderer>().first()));
+            QVERIFY(ui.tap(rows<NewsItemRenderer>().first()));
             QVERIFY(ui.waitForScreen(NEWS_DETAIL));
             QCOMPARE(ui.text(QStringLiteral("titleLabel")), title);
         }
@@ -491,12 +456,12 @@ private slots:
         QFETCH(QString, question);
         QFETCH(QString, message);
         QVERIFY(ui.open(CONTACT));
-        QVERIFY(type("user_name", name));
-        QVERIFY(type("mobile", mobile));
-        QVERIFY(type("email", email));
-        QVERIFY(type("content", question));
-        QVERIFY(tap("submitBtn"));
-        QTRY_COMPARE(alert(), message);
+        QVERIFY(ui.type("user_name", name));
+        QVERIFY(ui.type("mobile", mobile));
+        QVERIFY(ui.type("email", email));
+        QVERIFY(ui.type("content", question));
+        QVERIFY(ui.tap("submitBtn"));
+        QTRY_COMPARE(ui.alertText(), message);
         QCOMPARE(ui.text(QStringLiteral("mobile")), mobile);
         QTest::qWait(100);
         QCOMPARE(gw->count(QStringLiteral("add_question")), 0);
@@ -527,14 +492,14 @@ private slots:
         QVERIFY(ui.open(CONTACT));
         ui.shoot(QStringLiteral("WinContactUs"));
         // As typed: the blanks around the name go to the server too.
-        QVERIFY(type("user_name", QStringLiteral(" 赵六 ")));
-        QVERIFY(type("email", QStringLiteral("zhao6@example.com")));
-        QVERIFY(type("content", QStringLiteral("请问酒店有停车场吗？\n谢谢")));
+        QVERIFY(ui.type("user_name", QStringLiteral(" 赵六 ")));
+        QVERIFY(ui.type("email", QStringLiteral("zhao6@example.com")));
+        QVERIFY(ui.type("content", QStringLiteral("请问酒店有停车场吗？\n谢谢")));
         QVERIFY(server.setFault(QStringLiteral("add_question"), QStringLiteral("slow"), 600));
-        QVERIFY(tap("submitBtn"));
+        QVERIFY(ui.tap("submitBtn"));
         QVERIFY(!ui.item(QStringLiteral("submitBtn"))->isEnabled());
-        QVERIFY(tap("submitBtn")); // while sending: nothing more
-        QTRY_COMPARE_WITH_TIMEOUT(alert(), QStringLiteral("留言成功"), 5000);
+        QVERIFY(ui.tap("submitBtn")); // while sending: nothing more
+        QTRY_COMPARE_WITH_TIMEOUT(ui.alertText(), QStringLiteral("留言成功"), 5000);
         QVERIFY(server.clearFault(QStringLiteral("add_question")));
         QCOMPARE(gw->count(QStringLiteral("add_question")), 1);
         const auto sent = gw->last(QStringLiteral("add_question"));
@@ -543,7 +508,7 @@ private slots:
         QCOMPARE(sent.value(QStringLiteral("question.asker_mobile")), QString());
         QVERIFY(!sent.has(QStringLiteral("question.ip")));
         QCOMPARE(sent.value(QStringLiteral("question.is_private")), QStringLiteral("false"));
-        QVERIFY(pressAlertOk());
+        QVERIFY(ui.pressAlertOk());
         QTRY_COMPARE(ViewControl::i()->depth(), 1);
     }
 
@@ -559,11 +524,11 @@ private slots:
         QFETCH(QString, question);
         QFETCH(QString, message);
         QVERIFY(ui.open(CONTACT));
-        QVERIFY(type("user_name", QStringLiteral("钱七")));
-        QVERIFY(type("mobile", QStringLiteral("13900139000")));
-        QVERIFY(type("content", question));
-        QVERIFY(tap("submitBtn"));
-        QTRY_COMPARE_WITH_TIMEOUT(alert(), message, 5000);
+        QVERIFY(ui.type("user_name", QStringLiteral("钱七")));
+        QVERIFY(ui.type("mobile", QStringLiteral("13900139000")));
+        QVERIFY(ui.type("content", question));
+        QVERIFY(ui.tap("submitBtn"));
+        QTRY_COMPARE_WITH_TIMEOUT(ui.alertText(), message, 5000);
         // The form keeps its input and can send again.
         QCOMPARE(ui.text(QStringLiteral("content")), question);
         QTRY_VERIFY(ui.item(QStringLiteral("submitBtn"))->isEnabled());
@@ -573,7 +538,7 @@ private slots:
     void websiteLabel()
     {
         QVERIFY(ui.open(CONTACT));
-        QVERIFY(tap("lblWebsite"));
+        QVERIFY(ui.tap("lblWebsite"));
         QCOMPARE(sink.opened, QList<QUrl>{QUrl(AppConfig::i()->website())});
     }
 
@@ -587,10 +552,10 @@ private slots:
         const QList<QQuickItem *> phones = namedRows("linePhone");
         Hotel *first = ModelLocator::i()->hotelList()->at<Hotel>(0);
         QVERIFY(phones.first()->property("text").toString().contains(first->phone()));
-        QVERIFY(tap(phones.first()));
+        QVERIFY(ui.tap(phones.first()));
         QCOMPARE(sink.opened, QList<QUrl>{QUrl(QStringLiteral("tel:") + first->phone())});
-        QVERIFY(tap(namedRows("lineName").first())); // outside the two lines: nothing
-        QVERIFY(tap(namedRows("lineWebsite").first()));
+        QVERIFY(ui.tap(namedRows("lineName").first())); // outside the two lines: nothing
+        QVERIFY(ui.tap(namedRows("lineWebsite").first()));
         QCOMPARE(sink.opened.size(), 2);
         QCOMPARE(sink.opened.last(), QUrl(AppConfig::i()->website()));
         QCOMPARE(ViewControl::i()->currentUrl(), QUrl(QString::fromLatin1(GROUP_CONTACT)));

@@ -15,6 +15,16 @@ const QString kPassword = QStringLiteral("Lan7ing#88");
 const QString kId = QStringLiteral("320102199501015678");
 const QString kMobile = QStringLiteral("13911112222");
 const QString kEmail = QStringLiteral("xiaolan.lin@example.com");
+
+// Everything the app prints while the tests run.
+QStringList g_printed;
+QtMessageHandler g_previous = nullptr;
+void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_printed.append(message);
+    if (g_previous)
+        g_previous(type, context, message);
+}
 } // namespace
 
 class TestUiRegister : public QObject
@@ -52,8 +62,19 @@ class TestUiRegister : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m.start()); }
-    void cleanupTestCase() { m.stop(); }
+    void initTestCase()
+    {
+        g_previous = qInstallMessageHandler(capture);
+        QVERIFY(m.start());
+    }
+    void cleanupTestCase()
+    {
+        // No registration password in anything the app printed.
+        for (const QString &line : std::as_const(g_printed))
+            QVERIFY2(!line.contains(kPassword), "a password was printed");
+        m.stop();
+        qInstallMessageHandler(g_previous);
+    }
     void init() { QVERIFY(m.clean()); }
 
     void opensAsANewCard()
@@ -242,7 +263,7 @@ private slots:
         for (bool key : {true, false}) {
             QVERIFY(ui.tap(QStringLiteral("idCardType")));
             QVERIFY(ui.waitForScreen(QStringLiteral("WinChooseIdCardType")));
-            QVERIFY(key ? ui.back() : ui.press(QStringLiteral("backBtn")));
+            QVERIFY(key ? ui.back() : ui.press(QStringLiteral("appBackBtn")));
             QVERIFY(ui.waitForScreen(QStringLiteral("WinRegister")));
             QCOMPARE(card(), before);
             QCOMPARE(card()->id_card_type_id(), 93);

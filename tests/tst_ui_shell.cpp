@@ -1,6 +1,7 @@
 // The shell driven as a user would: start-up, the screen stack, dialogs and the
 // busy panel, over the real Main.qml.
 #include "AppConfig.h"
+#include "ScreenDriver.h"
 #include "Solvane.h"
 #include "ViewControl.h"
 #include "service/GatewayService.h"
@@ -69,8 +70,7 @@ class TestUiShell : public QObject
 {
     Q_OBJECT
     QTemporaryDir dir;
-    QQmlApplicationEngine *engine = nullptr;
-    QQuickWindow *win = nullptr;
+    ScreenDriver ui;
     Probe probe;
     QElapsedTimer sinceStart;
 
@@ -86,40 +86,6 @@ class TestUiShell : public QObject
                     .arg(name, extra)
                     .toUtf8());
     }
-    QQuickItem *item(const char *name) { return win->findChild<QQuickItem *>(QLatin1String(name)); }
-    QPoint centre(QQuickItem *it) { return it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint(); }
-    void shoot(const QString &name)
-    {
-        QDir().mkpath(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots"));
-        win->grabWindow().save(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots/%1.png").arg(name));
-    }
-    QString topText(const char *child)
-    {
-        const auto open = Dialog::openDialogs();
-        if (open.isEmpty())
-            return QStringLiteral("<none>");
-        auto *label = open.last()->findChild<QQuickItem *>(QLatin1String(child));
-        return label ? label->property("text").toString() : QString();
-    }
-    void pressOk(QQuickItem *popup, const char *button)
-    {
-        auto *b = popup->findChild<QQuickItem *>(QLatin1String(button));
-        QVERIFY(b && b->isVisible());
-        QTest::mouseClick(win, Qt::LeftButton, {}, centre(b));
-    }
-    void typeKeys(const char *keys)
-    {
-        for (const char *k = keys; *k; ++k)
-            QTest::keyClick(win, *k);
-    }
-    void closeAllDialogs()
-    {
-        for (QQuickItem *d : Dialog::openDialogs())
-            Dialog::cancel(d);
-        LoadingPanel::hide();
-        QCoreApplication::processEvents();
-    }
-
 private slots:
     void initTestCase()
     {
@@ -136,9 +102,6 @@ private slots:
         QVERIFY(cfg.open(QIODevice::WriteOnly));
         cfg.write(xml);
         cfg.close();
-        AppConfig::setConfigPath(cfg.fileName());
-        Solvane::setUiLanguages({QStringLiteral("en-US"), QStringLiteral("zh-Hant")});
-        Solvane::setSplashMinimumMs(400);
         LoadingPanel::setTimeoutMs(300);
 
         for (const char *n : {"ScreenA", "ScreenB", "ScreenC"})
@@ -157,14 +120,14 @@ private slots:
         broken.write("import QtQuick\nItem { NoSuchType {} }\n");
         broken.close();
 
-        engine = new QQmlApplicationEngine(this);
-        engine->rootContext()->setContextProperty(QStringLiteral("probe"), &probe);
+        ScreenDriver::Options o;
+        o.configFile = cfg.fileName();
+        o.languages = {QStringLiteral("en-US"), QStringLiteral("zh-Hant")};
+        o.splashMinimumMs = 400;
+        o.prepare = [this](QQmlApplicationEngine &e) { e.rootContext()->setContextProperty(QStringLiteral("probe"), &probe); };
         sinceStart.start();
         QString error;
-        QVERIFY2(Solvane::i()->startUp(engine, &error), qPrintable(error));
-        win = Solvane::i()->window();
-        QVERIFY(win);
-        QVERIFY(QTest::qWaitForWindowExposed(win));
+        QVERIFY2(ui.start(o, &error), qPrintable(error));
     }
 
     void startUpChoosesLocaleAndHome()
@@ -172,8 +135,8 @@ private slots:
         QCOMPARE(AppConfig::i()->locale(), QStringLiteral("zh_CN"));
         QCOMPARE(AppConfig::i()->home_style(), QStringLiteral("g3"));
         QCOMPARE(ViewControl::i()->currentUrl(), QUrl(QStringLiteral("qrc:/Solvane/views/GroupHome3View.qml")));
-        QVERIFY(item("homeBar"));
-        QCOMPARE(ViewControl::i()->app(), item("app"));
+        QVERIFY(ui.find("homeBar"));
+        QCOMPARE(ViewControl::i()->app(), ui.find("app"));
         QCOMPARE(AppConfig::i()->width(), 360.0);
         QCOMPARE(AppConfig::i()->height(), 640.0);
         QCOMPARE(AppConfig::i()->isIOS(), false);
@@ -187,7 +150,7 @@ private slots:
     {
         // The platform may size the window to the screen after start-up; pop-ups
         // opened then still cover the whole app.
-        win->resize(412, 732);
+        ui.win->resize(412, 732);
         QTRY_COMPARE(AppConfig::i()->width(), 412.0);
         QCOMPARE(AppConfig::i()->height(), 732.0);
         QQuickItem *d = Dialog::alert(QStringLiteral("全屏"));
@@ -195,7 +158,7 @@ private slots:
         QCOMPARE(d->width(), 412.0);
         QCOMPARE(d->height(), 732.0);
         Dialog::cancel(d);
-        win->resize(360, 640);
+        ui.win->resize(360, 640);
         QTRY_COMPARE(AppConfig::i()->width(), 360.0);
         QCOMPARE(AppConfig::i()->height(), 640.0);
     }
@@ -203,11 +166,11 @@ private slots:
     void splashStaysItsMinimum()
     {
         // Start-up is fast here: the splash still shows until 400 ms have passed.
-        QQuickItem *splash = item("splash");
+        QQuickItem *splash = ui.find("splash");
         QVERIFY(splash);
         if (sinceStart.elapsed() < 350) {
             QVERIFY(splash->isVisible());
-            shoot(QStringLiteral("Splash"));
+            ui.shoot(QStringLiteral("Splash"));
         }
         QTRY_VERIFY_WITH_TIMEOUT(!splash->isVisible(), 3000);
         QVERIFY(sinceStart.elapsed() >= 400);
@@ -285,8 +248,8 @@ private slots:
         w->close();
         // Back to the first window for the rest.
         AppConfig::i()->set_home_style(QStringLiteral("g3"));
-        ViewControl::i()->setApp(win->findChild<QQuickItem *>(QStringLiteral("app")));
-        ViewControl::i()->setNavigator(win->findChild<QObject *>(QStringLiteral("stack")));
+        ViewControl::i()->setApp(ui.win->findChild<QQuickItem *>(QStringLiteral("app")));
+        ViewControl::i()->setNavigator(ui.win->findChild<QObject *>(QStringLiteral("stack")));
     }
 
     void stackRecreatesScreensWithTheirData()
@@ -295,19 +258,19 @@ private slots:
         probe.clear();
         vc->setFirstScreen(screen("ScreenA"));
         vc->push(screen("ScreenB"), QStringLiteral("for B"));
-        QTRY_VERIFY(item("ScreenB"));
-        QTRY_VERIFY(!item("ScreenA")); // the covered screen is gone
+        QTRY_VERIFY(ui.find("ScreenB"));
+        QTRY_VERIFY(!ui.find("ScreenA")); // the covered screen is gone
         QVariantMap record{{QStringLiteral("hotel_id"), QStringLiteral("11")}};
         vc->push(screen("ScreenC"), record);
-        QTRY_VERIFY(item("ScreenC"));
-        QTRY_VERIFY(!item("ScreenB"));
+        QTRY_VERIFY(ui.find("ScreenC"));
+        QTRY_VERIFY(!ui.find("ScreenB"));
         QCOMPARE(vc->depth(), 3);
 
         // Back: B is created again with its own data and the return object of C.
         QVariantMap answer{{QStringLiteral("score"), 5}};
         vc->back(answer);
-        QTRY_VERIFY(item("ScreenB"));
-        QTRY_VERIFY(!item("ScreenC"));
+        QTRY_VERIFY(ui.find("ScreenB"));
+        QTRY_VERIFY(!ui.find("ScreenC"));
         QCOMPARE(probe.created, (QStringList{"ScreenA", "ScreenB", "ScreenC", "ScreenB"}));
         QCOMPARE(probe.data.at(1).toString(), QStringLiteral("for B"));
         QCOMPARE(probe.data.at(2).toMap().value("hotel_id").toString(), QStringLiteral("11"));
@@ -317,10 +280,10 @@ private slots:
 
         // Pop to the first: A again, without a return object; one screen alive.
         vc->push(screen("ScreenC"));
-        QTRY_VERIFY(item("ScreenC"));
+        QTRY_VERIFY(ui.find("ScreenC"));
         vc->popToFirst();
-        QTRY_VERIFY(item("ScreenA"));
-        QTRY_VERIFY(!item("ScreenB") && !item("ScreenC"));
+        QTRY_VERIFY(ui.find("ScreenA"));
+        QTRY_VERIFY(!ui.find("ScreenB") && !ui.find("ScreenC"));
         QCOMPARE(vc->depth(), 1);
         QVERIFY(!probe.returns.last().isValid() || probe.returns.last().isNull());
         // Back on the first screen does nothing.
@@ -333,15 +296,15 @@ private slots:
         ViewControl *vc = ViewControl::i();
         vc->setFirstScreen(screen("ScreenA"));
         vc->push(screen("ScreenTitled"));
-        QTRY_VERIFY(item("ScreenTitled"));
+        QTRY_VERIFY(ui.find("ScreenTitled"));
         QTest::qWait(500); // the push transition
-        QQuickItem *back = item("appBackBtn");
+        QQuickItem *back = ui.find("appBackBtn");
         QVERIFY(back && back->isVisible());
-        shoot(QStringLiteral("TitleBar"));
-        QTest::mousePress(win, Qt::LeftButton, {}, centre(back));
+        ui.shoot(QStringLiteral("TitleBar"));
+        QTest::mousePress(ui.win, Qt::LeftButton, {}, ui.centre(back));
         QCOMPARE(vc->depth(), 1); // before the finger is lifted
-        QTest::mouseRelease(win, Qt::LeftButton, {}, centre(back));
-        QTRY_VERIFY(item("ScreenA"));
+        QTest::mouseRelease(ui.win, Qt::LeftButton, {}, ui.centre(back));
+        QTRY_VERIFY(ui.find("ScreenA"));
     }
 
     void deviceBackPopsWithTheReturnObject()
@@ -352,39 +315,39 @@ private slots:
         vc->setFirstScreen(screen("ScreenA"));
         vc->push(screen("ScreenB"), QStringLiteral("for B"));
         vc->push(screen("ScreenPicker"));
-        QTRY_VERIFY(item("ScreenPicker"));
-        QTest::keyClick(win, Qt::Key_Back);
+        QTRY_VERIFY(ui.find("ScreenPicker"));
+        QTest::keyClick(ui.win, Qt::Key_Back);
         QCOMPARE(vc->depth(), 2);
-        QTRY_VERIFY(item("ScreenB") && !item("ScreenPicker"));
+        QTRY_VERIFY(ui.find("ScreenB") && !ui.find("ScreenPicker"));
         QCOMPARE(probe.data.last().toString(), QStringLiteral("for B"));
         QCOMPARE(probe.returns.last().toString(), QStringLiteral("picked"));
-        QTest::keyClick(win, Qt::Key_Back);
+        QTest::keyClick(ui.win, Qt::Key_Back);
         QCOMPARE(vc->depth(), 1);
-        QTRY_VERIFY(item("ScreenA"));
+        QTRY_VERIFY(ui.find("ScreenA"));
         // On the first screen the key is left to the platform.
         QVERIFY(!vc->deviceBack());
-        QTest::keyClick(win, Qt::Key_Back);
+        QTest::keyClick(ui.win, Qt::Key_Back);
         QCOMPARE(vc->depth(), 1);
     }
 
     void dialogsStackAndCloseBeforeOnOK()
     {
         ViewControl::i()->setFirstScreen(screen("ScreenA"));
-        QTRY_VERIFY(item("ScreenA"));
+        QTRY_VERIFY(ui.find("ScreenA"));
         QQuickItem *first = Dialog::alert(QStringLiteral("第一条"));
         QQuickItem *second = Dialog::alert(QStringLiteral("第二条"));
         QVERIFY(first && second);
-        QCOMPARE(first->parentItem(), item("popupLayer"));
+        QCOMPARE(first->parentItem(), ui.find("popupLayer"));
         QCOMPARE(first->size(), QSizeF(360, 640));
         QCOMPARE(first->position(), QPointF(0, 0));
         QCOMPARE(first->findChild<QQuickItem *>("panelTitle")->property("text").toString(), QStringLiteral("提示"));
         QVERIFY(!first->findChild<QQuickItem *>("hboxConfirm")->isVisible());
         QCOMPARE(first->findChild<QQuickItem *>("hboxConfirm")->height(), 0.0);
-        QCOMPARE(topText("message"), QStringLiteral("第二条"));
-        shoot(QStringLiteral("Dialog"));
-        pressOk(second, "alertOkBtn");
+        QCOMPARE(ui.alertText(), QStringLiteral("第二条"));
+        ui.shoot(QStringLiteral("Dialog"));
+        QVERIFY(ui.tap(second->findChild<QQuickItem *>("alertOkBtn")));
         QCOMPARE(Dialog::openDialogs(), QList<QQuickItem *>{first});
-        QCOMPARE(topText("message"), QStringLiteral("第一条"));
+        QCOMPARE(ui.alertText(), QStringLiteral("第一条"));
 
         // An onOK that opens a further dialog: the first one is closed by then.
         bool firstOpenWhenRun = true;
@@ -393,11 +356,11 @@ private slots:
             firstOpenWhenRun = !Dialog::openDialogs().isEmpty();
             Dialog::alert(QStringLiteral("下一条"));
         });
-        pressOk(withHandler, "alertOkBtn");
+        QVERIFY(ui.tap(withHandler->findChild<QQuickItem *>("alertOkBtn")));
         QVERIFY(!firstOpenWhenRun);
         QCOMPARE(Dialog::openDialogs().size(), 1);
-        QCOMPARE(topText("message"), QStringLiteral("下一条"));
-        closeAllDialogs();
+        QCOMPARE(ui.alertText(), QStringLiteral("下一条"));
+        ui.closeDialogs();
     }
 
     // The dialogs' buttons wear the kit's button skin, and follow a press.
@@ -422,10 +385,10 @@ private slots:
                  skin->metaObject()->className());
         QCOMPARE(skin->state(), QStringLiteral("up"));
         const QPoint c = b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint();
-        QTest::mousePress(win, Qt::LeftButton, {}, c);
+        QTest::mousePress(ui.win, Qt::LeftButton, {}, c);
         QCOMPARE(skin->state(), QStringLiteral("down"));
-        QTest::mouseRelease(win, Qt::LeftButton, {}, c);
-        closeAllDialogs();
+        QTest::mouseRelease(ui.win, Qt::LeftButton, {}, c);
+        ui.closeDialogs();
     }
 
     void confirmRunsOnOKOnlyAfterOK()
@@ -434,8 +397,8 @@ private slots:
         QQuickItem *c = Dialog::confirm(QStringLiteral("确认吗?"), nullptr, true, [&]() { ++runs; });
         QVERIFY(c->findChild<QQuickItem *>("hboxConfirm")->isVisible());
         QVERIFY(!c->findChild<QQuickItem *>("hboxAlert")->isVisible());
-        shoot(QStringLiteral("Confirm"));
-        pressOk(c, "cancelBtn");
+        ui.shoot(QStringLiteral("Confirm"));
+        QVERIFY(ui.tap(c->findChild<QQuickItem *>("cancelBtn")));
         QCOMPARE(runs, 0);
         QVERIFY(Dialog::openDialogs().isEmpty());
 
@@ -444,7 +407,7 @@ private slots:
             ++runs;
             closedWhenRun = Dialog::openDialogs().isEmpty();
         });
-        pressOk(c, "okBtn");
+        QVERIFY(ui.tap(c->findChild<QQuickItem *>("okBtn")));
         QCOMPARE(runs, 1);
         QVERIFY(closedWhenRun);
     }
@@ -454,16 +417,16 @@ private slots:
         ViewControl *vc = ViewControl::i();
         vc->setFirstScreen(screen("ScreenA"));
         vc->push(screen("ScreenTitled"));
-        QTRY_VERIFY(item("ScreenTitled"));
+        QTRY_VERIFY(ui.find("ScreenTitled"));
         QTest::qWait(500);
         Dialog::alert(QStringLiteral("挡住"));
-        QTest::mouseClick(win, Qt::LeftButton, {}, centre(item("appBackBtn")));
+        QTest::mouseClick(ui.win, Qt::LeftButton, {}, ui.centre(ui.find("appBackBtn")));
         QCOMPARE(vc->depth(), 2);
-        closeAllDialogs();
+        ui.closeDialogs();
         // A server failure without a failure callback shows a real alert.
         JsonService::alert(QStringLiteral("服务器错误"));
-        QCOMPARE(topText("message"), QStringLiteral("服务器错误"));
-        closeAllDialogs();
+        QCOMPARE(ui.alertText(), QStringLiteral("服务器错误"));
+        ui.closeDialogs();
     }
 
     // The device back key with a pop-up open acts on the pop-up alone: an alert as
@@ -492,7 +455,7 @@ private slots:
         vc->setFirstScreen(screen("ScreenA"));
         if (!onHome)
             vc->push(screen("ScreenTitled"));
-        QTRY_VERIFY(item(onHome ? "ScreenA" : "ScreenTitled"));
+        QTRY_VERIFY(ui.find(onHome ? "ScreenA" : "ScreenTitled"));
         const int depth = vc->depth();
         int runs = 0;
         // The OK of "取消成功" pops the screen: the key must not pop one more.
@@ -506,13 +469,13 @@ private slots:
         else if (kind == "confirm")
             popup = Dialog::confirm(QStringLiteral("确定吗?"), nullptr, true, onOK);
         else {
-            LoadingPanel::alert(item("app"));
+            LoadingPanel::alert(ui.find("app"));
             popup = LoadingPanel::panel();
         }
         QVERIFY(popup);
         QPointer<QQuickItem> open(popup);
         QVERIFY(Modals::i()->active());
-        QTest::keyClick(win, Qt::Key_Back);
+        QTest::keyClick(ui.win, Qt::Key_Back);
         QCOMPARE(runs, okRuns);
         QCOMPARE(vc->depth(), okRuns ? std::max(1, depth - 1) : depth);
         const bool stillOpen = open && open->parentItem() && open->isVisible();
@@ -520,11 +483,11 @@ private slots:
         QCOMPARE(Modals::i()->active(), !closes);
         if (!closes) // taken by the panel, not left to the platform
             QVERIFY(vc->deviceBack());
-        closeAllDialogs();
+        ui.closeDialogs();
         QVERIFY(!Modals::i()->active());
         // With nothing open the key is the screen's back again.
         if (vc->depth() > 1) {
-            QTest::keyClick(win, Qt::Key_Back);
+            QTest::keyClick(ui.win, Qt::Key_Back);
             QCOMPARE(vc->depth(), 1);
         } else {
             QVERIFY(!vc->deviceBack());
@@ -538,25 +501,25 @@ private slots:
         ViewControl *vc = ViewControl::i();
         vc->setFirstScreen(screen("ScreenA"));
         vc->push(screen("ScreenField"));
-        QTRY_VERIFY(item("field"));
-        QQuickItem *field = item("field");
+        QTRY_VERIFY(ui.find("field"));
+        QQuickItem *field = ui.find("field");
         field->forceActiveFocus();
-        typeKeys("ab");
+        QVERIFY(ui.keys("ab"));
         QCOMPARE(field->property("text").toString(), QStringLiteral("ab"));
         QQuickItem *a = Dialog::alert(QStringLiteral("挡住键盘"));
         QVERIFY(!field->hasActiveFocus());
-        typeKeys("cd");
-        QTest::keyClick(win, Qt::Key_Backspace);
+        QVERIFY(ui.keys("cd"));
+        QTest::keyClick(ui.win, Qt::Key_Backspace);
         QCOMPARE(field->property("text").toString(), QStringLiteral("ab"));
-        LoadingPanel::alert(item("app"));
-        typeKeys("e");
+        LoadingPanel::alert(ui.find("app"));
+        QVERIFY(ui.keys("e"));
         LoadingPanel::hide();
         QVERIFY(!field->hasActiveFocus()); // the alert is still up
-        typeKeys("f");
+        QVERIFY(ui.keys("f"));
         QCOMPARE(field->property("text").toString(), QStringLiteral("ab"));
         Dialog::okHandler(a);
         QVERIFY(field->hasActiveFocus());
-        typeKeys("g");
+        QVERIFY(ui.keys("g"));
         QCOMPARE(field->property("text").toString(), QStringLiteral("abg"));
     }
 
@@ -585,19 +548,19 @@ private slots:
         probe.clear();
         vc->setFirstScreen(screen("ScreenA"));
         vc->push(screen(screenName));
-        QTRY_VERIFY(item(qPrintable(screenName)));
+        QTRY_VERIFY(ui.find(qPrintable(screenName)));
         QTest::qWait(450); // the push transition
         if (byKey) {
-            QTest::keyClick(win, Qt::Key_Back);
+            QTest::keyClick(ui.win, Qt::Key_Back);
         } else {
-            QQuickItem *back = item("appBackBtn");
+            QQuickItem *back = ui.find("appBackBtn");
             QVERIFY(back && back->isVisible());
-            QTest::mouseClick(win, Qt::LeftButton, {}, centre(back));
+            QTest::mouseClick(ui.win, Qt::LeftButton, {}, ui.centre(back));
         }
         QCOMPARE(probe.notes, note.isEmpty() ? QStringList() : QStringList{note});
         QCOMPARE(vc->depth(), depthAfter);
         if (!handedDown.isEmpty()) {
-            QTRY_VERIFY(item("ScreenA"));
+            QTRY_VERIFY(ui.find("ScreenA"));
             QCOMPARE(probe.returns.last().toString(), handedDown);
         }
     }
@@ -616,7 +579,7 @@ private slots:
         ViewControl *vc = ViewControl::i();
         vc->setFirstScreen(screen("ScreenA"));
         vc->push(screen("ScreenB"), QStringLiteral("for B"));
-        QTRY_VERIFY(item("ScreenB"));
+        QTRY_VERIFY(ui.find("ScreenB"));
         QTest::qWait(450);
         QQuickItem *shown = vc->currentScreen();
         int changes = 0;
@@ -635,9 +598,9 @@ private slots:
         const QStringList named = g_warnings.filter(screenName + ".qml");
         QCOMPARE(named.size(), 1);
         QVERIFY2(named.first().startsWith("screen not available:"), qPrintable(named.first()));
-        QTest::keyClick(win, Qt::Key_Back);
+        QTest::keyClick(ui.win, Qt::Key_Back);
         QCOMPARE(vc->depth(), 1);
-        QTRY_VERIFY(item("ScreenA"));
+        QTRY_VERIFY(ui.find("ScreenA"));
     }
 
     // What goes down as a return object, or still stands on a level below, is
@@ -655,7 +618,7 @@ private slots:
         vc->back(); // B still shows shared
         vc->push(screen("ScreenC"), QVariant::fromValue<QObject *>(picked.data()));
         vc->back(QVariant::fromValue<QObject *>(picked.data()));
-        QTRY_VERIFY(item("ScreenB"));
+        QTRY_VERIFY(ui.find("ScreenB"));
         QCOMPARE(probe.returns.last().value<QObject *>(), picked.data());
         vc->push(screen("ScreenC"), QVariant::fromValue<QObject *>(dropped.data()));
         vc->back();
@@ -684,7 +647,7 @@ private slots:
         QFETCH(bool, isAlert);
         QFETCH(QString, button);
         ViewControl::i()->setFirstScreen(screen("ScreenTitled"));
-        QTRY_VERIFY(item("ScreenTitled"));
+        QTRY_VERIFY(ui.find("ScreenTitled"));
         QString text = QStringLiteral("订单提交失败，请重试\n原因：");
         while (text.size() < 10000)
             text += QStringLiteral("服务器返回了很长的错误说明 Server said something long. ");
@@ -697,7 +660,7 @@ private slots:
         auto *scroll = d->findChild<QQuickItem *>("messageScroll");
         QVERIFY(panel && scroll);
         const QRectF panelRect = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
-        QVERIFY2(QRectF(0, 0, win->width(), win->height()).contains(panelRect), qPrintable(QString::number(panelRect.height())));
+        QVERIFY2(QRectF(0, 0, ui.win->width(), ui.win->height()).contains(panelRect), qPrintable(QString::number(panelRect.height())));
         QVERIFY(scroll->property("contentHeight").toReal() > scroll->height());
         QVERIFY(scroll->height() > 100); // the text still has most of the panel
         for (const char *name : {"alertOkBtn", "okBtn", "cancelBtn"}) {
@@ -708,38 +671,38 @@ private slots:
             QVERIFY2(panelRect.contains(r), name);
         }
         if (isAlert)
-            shoot(QStringLiteral("Dialog_long"));
+            ui.shoot(QStringLiteral("Dialog_long"));
         // The text scrolls: a flick moves it, the buttons stay where they are.
         auto *b = d->findChild<QQuickItem *>(button);
         const QPointF before = b->mapToScene(QPointF(0, 0));
         QMetaObject::invokeMethod(scroll, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -3000));
         QTRY_VERIFY(scroll->property("contentY").toReal() > 0);
         QCOMPARE(b->mapToScene(QPointF(0, 0)), before);
-        QTest::mouseClick(win, Qt::LeftButton, {}, centre(b));
+        QTest::mouseClick(ui.win, Qt::LeftButton, {}, ui.centre(b));
         QVERIFY(Dialog::openDialogs().isEmpty());
         QCOMPARE(runs, button == "cancelBtn" ? 0 : 1);
         // A short text takes only the room it needs.
         QQuickItem *shortOne = Dialog::alert(QStringLiteral("短"));
         auto *shortScroll = shortOne->findChild<QQuickItem *>("messageScroll");
         QCOMPARE(shortScroll->height(), shortScroll->property("contentHeight").toReal());
-        closeAllDialogs();
+        ui.closeDialogs();
     }
 
     void busyPanelIsOneAndHidesItself()
     {
         ViewControl::i()->setFirstScreen(screen("ScreenA"));
-        QTRY_VERIFY(item("ScreenA"));
+        QTRY_VERIFY(ui.find("ScreenA"));
         int closes = 0;
-        LoadingPanel::alert(item("ScreenA"), true, [&](QQuickItem *) { ++closes; });
+        LoadingPanel::alert(ui.find("ScreenA"), true, [&](QQuickItem *) { ++closes; });
         QQuickItem *p1 = LoadingPanel::panel();
         QVERIFY(p1);
         QCOMPARE(p1->position(), QPointF((360 - p1->width()) / 2, (640 - p1->height()) / 2));
-        shoot(QStringLiteral("LoadingPanel"));
+        ui.shoot(QStringLiteral("LoadingPanel"));
         QTest::qWait(150);
         // A second alert closes the first (its onClose runs) and re-arms the timer.
         QElapsedTimer t;
         t.start();
-        LoadingPanel::alert(item("ScreenA"));
+        LoadingPanel::alert(ui.find("ScreenA"));
         QCOMPARE(closes, 1);
         QVERIFY(LoadingPanel::panel() && LoadingPanel::panel() != p1);
         QTest::qWait(200); // 350 ms after the first call
@@ -751,7 +714,7 @@ private slots:
         LoadingPanel::hide();
         QVERIFY(!LoadingPanel::panel());
         // hide closes it at once and stops the timer.
-        LoadingPanel::alert(item("ScreenA"));
+        LoadingPanel::alert(ui.find("ScreenA"));
         LoadingPanel::hide();
         QVERIFY(!LoadingPanel::panel());
         QVERIFY(!LoadingPanel::timer()->isActive());
@@ -812,7 +775,7 @@ private slots:
             QCOMPARE(vc->currentUrl(), screen("ScreenB"));
         } else if (url == "first") {
             QCOMPARE(vc->depth(), 1);
-            QTRY_VERIFY(item("ScreenA"));
+            QTRY_VERIFY(ui.find("ScreenA"));
         } else {
             QCOMPARE(vc->depth(), 3);
             QCOMPARE(vc->currentUrl().toString(), url);

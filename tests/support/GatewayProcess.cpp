@@ -1,5 +1,7 @@
 #include "GatewayProcess.h"
 
+#include <QUrl>
+
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -142,4 +144,9 @@ bool GatewayProcess::setFault(const QString &method, const QString &mode, int ms
 bool GatewayProcess::reset()
 {
     return post(QStringLiteral("/__test/reset"));
+}
+
+bool GatewayProcess::returningGuest(const QString &cardNo)
+{
+    return post(QStringLiteral("/__test/returning_guest?card_no=") + QString::fromLatin1(QUrl::toPercentEncoding(cardNo)));
 }

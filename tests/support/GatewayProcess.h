@@ -42,6 +42,8 @@ public:
     bool setFault(const QString &method, const QString &mode, int ms = 0);
     bool clearFault(const QString &method) { return setFault(method, QStringLiteral("none")); }
     bool reset();
+    // Gives the card the history of a returning guest (stays, points, an order, a voucher).
+    bool returningGuest(const QString &cardNo);
 
 private:
     bool post(const QString &pathAndQuery);

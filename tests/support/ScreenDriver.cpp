@@ -74,6 +74,8 @@ bool ScreenDriver::start(const Options &options, QString *error)
         return false;
     };
     QStandardPaths::setTestModeEnabled(true);
+    if (!options.configFile.isEmpty())
+        AppConfig::setConfigPath(options.configFile);
     AppConfig *config = AppConfig::i();
     if (!options.host.isEmpty())
         config->set_host(options.host);
@@ -81,7 +83,7 @@ bool ScreenDriver::start(const Options &options, QString *error)
         if (!config->setProperty(it.key().toLatin1().constData(), it.value()))
             return failed(QStringLiteral("AppConfig has no property %1").arg(it.key()));
     Solvane::setUiLanguages(options.languages);
-    Solvane::setSplashMinimumMs(0);
+    Solvane::setSplashMinimumMs(options.splashMinimumMs);
 
     m_plainHome = options.plainHome;
     if (m_plainHome) {
@@ -94,6 +96,8 @@ bool ScreenDriver::start(const Options &options, QString *error)
     }
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    if (options.prepare)
+        options.prepare(*m_engine);
     QString why;
     if (!Solvane::i()->startUp(m_engine.get(), &why))
         return failed(why);
@@ -357,6 +361,13 @@ bool ScreenDriver::type(const QString &name, const QString &text)
     if (it->property("text").toString() != text)
         return fail(move, QStringLiteral("it holds \"%1\"").arg(it->property("text").toString()));
     return afterMove(move);
+}
+
+bool ScreenDriver::keys(const QString &typed)
+{
+    for (const QChar c : typed)
+        QTest::keyClick(win, c.toLatin1());
+    return afterMove(QStringLiteral("keys ") + typed);
 }
 
 bool ScreenDriver::back()

@@ -38,6 +38,9 @@ public:
         QVariantMap config;                                // AppConfig properties set before start-up
         QStringList languages{QStringLiteral("zh-Hans-CN")}; // the device's languages
         bool plainHome = false; // a blank first screen (objectName "TestHome") instead of the chain's home
+        QString configFile;     // read in place of the packaged configuration (before anything else reads it)
+        int splashMinimumMs = 0;
+        std::function<void(QQmlApplicationEngine &)> prepare; // on the engine before start-up (context properties)
     };
 
     ScreenDriver();
@@ -107,6 +110,8 @@ public:
     bool tap(QQuickItem *it);
     // Replaces what an input holds with text, as the keyboard's input method does.
     bool type(const QString &name, const QString &text);
+    // Key presses, one by one, to whatever has the keyboard's focus.
+    bool keys(const QString &typed);
     // The device's back key.
     bool back();
     // Touch-down alone and its lift, for tests that look in between.

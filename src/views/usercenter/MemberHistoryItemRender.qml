@@ -35,6 +35,7 @@ Core.MemberHistoryItemRender {
                     textFormat: Text.PlainText
                     color: "#555555"
                     font.pixelSize: 14
+                    elide: Text.ElideRight
                 }
                 Text {
                     textFormat: Text.PlainText

@@ -17,7 +17,9 @@ Item {
             Text {
                 objectName: "desc"
                 width: parent.width
-                text: row.record ? row.record.scoreLogDesc : ""
+                // A deposit entry moves no points: its type and amount instead.
+                text: !row.record ? "" : row.record.scoreLogDesc !== "" ? row.record.scoreLogDesc
+                                       : row.record.logTypeDesc + " ￥" + row.record.deposit_money
                 textFormat: Text.PlainText
                 color: row.record && row.record.score < 0 ? "#D9534F" : "#222222"
                 font.pixelSize: 16

@@ -15,12 +15,6 @@ Core.WinChooseIdCardType {
     TitleBar {
         id: titleBar
         title: screen.title
-        // Back hands the card back, as the device's back action does.
-        navigationContent: TitleBarButton {
-            objectName: "backBtn"
-            text: "返回"
-            onPressed: Core.ViewControl.deviceBack()
-        }
     }
 
     ListView {

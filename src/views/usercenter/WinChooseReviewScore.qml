@@ -15,12 +15,6 @@ Core.WinChooseReviewScore {
     TitleBar {
         id: titleBar
         title: screen.title
-        // Back hands the score choice back, as the device's back action does.
-        navigationContent: TitleBarButton {
-            objectName: "backBtn"
-            text: "返回"
-            onPressed: Core.ViewControl.deviceBack()
-        }
     }
 
     ListView {

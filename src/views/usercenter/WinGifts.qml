@@ -41,6 +41,9 @@ Core.WinGifts {
         anchors.bottom: parent.bottom
         clip: true
         currentIndex: -1
+        // The row the member chose last; -1 once its screen has acted on it.
+        property int selectedRow: -1
+        onModelChanged: selectedRow = -1
         model: screen.gifts
         delegate: GiftItemRenderer {
             objectName: "gift_" + index
@@ -49,9 +52,9 @@ Core.WinGifts {
             MouseArea {
                 anchors.fill: parent
                 onClicked: {
-                    list.currentIndex = index
+                    list.selectedRow = index
                     if (screen.applyGift(index))
-                        list.currentIndex = -1
+                        list.selectedRow = -1
                 }
             }
         }

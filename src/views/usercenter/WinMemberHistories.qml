@@ -32,6 +32,9 @@ Core.WinMemberHistories {
         anchors.bottom: parent.bottom
         clip: true
         currentIndex: -1
+        // The row the member chose last; -1 once its screen has acted on it.
+        property int selectedRow: -1
+        onModelChanged: selectedRow = -1
         model: screen.histories
         delegate: MemberHistoryItemRender {
             objectName: "history_" + index
@@ -40,9 +43,9 @@ Core.WinMemberHistories {
             MouseArea {
                 anchors.fill: parent
                 onClicked: {
-                    list.currentIndex = index
+                    list.selectedRow = index
                     if (screen.addReview(index))
-                        list.currentIndex = -1
+                        list.selectedRow = -1
                 }
             }
         }

@@ -32,12 +32,15 @@ Core.WinScoreLogs {
         anchors.bottom: parent.bottom
         clip: true
         currentIndex: -1
+        // The row the member chose last; -1 once its screen has acted on it.
+        property int selectedRow: -1
+        onModelChanged: selectedRow = -1
         model: screen.logs
         delegate: ScoreLogItemRenderer {
             objectName: "log_" + index
             width: ListView.view.width
             record: model.record
-            MouseArea { anchors.fill: parent; onClicked: list.currentIndex = index }
+            MouseArea { anchors.fill: parent; onClicked: list.selectedRow = index }
         }
     }
 }

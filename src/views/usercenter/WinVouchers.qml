@@ -28,12 +28,15 @@ Core.WinVouchers {
         clip: true
         spacing: 8
         currentIndex: -1
+        // The row the member chose last; -1 once its screen has acted on it.
+        property int selectedRow: -1
+        onModelChanged: selectedRow = -1
         model: screen.vouchers
         delegate: VouchersItemRenderer {
             objectName: "voucher_" + index
             width: ListView.view.width
             record: model.record
-            MouseArea { anchors.fill: parent; onClicked: list.currentIndex = index }
+            MouseArea { anchors.fill: parent; onClicked: list.selectedRow = index }
         }
     }
 }

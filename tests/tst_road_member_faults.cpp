@@ -1,0 +1,195 @@
+// The member screens against broken answers: a slow answer past the time-out, an
+// HTML body, HTTP 500, a closed connection, a server-reported failure. For each:
+// no crash, the alert the screen owes (the server's text, or nothing), the screen
+// still there with what was typed, and the same step works once the fault is gone.
+#include "tst_member_steps.h"
+
+namespace {
+const QString kBusy = QStringLiteral("服务器繁忙，请稍后再试");
+const int kShortTimeoutMs = 1000;
+} // namespace
+
+class TestRoadMemberFaults : public QObject
+{
+    Q_OBJECT
+    MemberScreens m;
+    ScreenDriver &ui = m.ui;
+
+    bool hubOf(const QString &card, const QString &password) { return m.hub(card, password) && m.idle(); }
+    bool via(const QString &control, const QString &screen) { return ui.tap(control) && ui.waitForScreen(screen) && m.idle(); }
+    bool tapRow(const char *prefix, int index) { return ui.tap(m.row(prefix, index)); }
+    // Where the road's step starts: the screen, its inputs typed.
+    bool prepare(const QString &road)
+    {
+        if (road == QLatin1String("register")) {
+            return ui.open(ViewControl::WIN_USER_LOGIN) && via(QStringLiteral("signUp"), QStringLiteral("WinRegister"))
+                   && ui.type(QStringLiteral("userName"), QStringLiteral("林晓澜"))
+                   && ui.type(QStringLiteral("password"), QStringLiteral("Lan7ing#88"))
+                   && ui.type(QStringLiteral("idCardNo"), QStringLiteral("320102199501015678"))
+                   && ui.type(QStringLiteral("mobile"), QStringLiteral("13911112222")) && ui.tap(QStringLiteral("agree"));
+        }
+        if (road == QLatin1String("review"))
+            return hubOf(QStringLiteral("8800001"), QStringLiteral("lanting123"))
+                   && via(QStringLiteral("memberHistories"), QStringLiteral("WinMemberHistories")) && tapRow("history", 0)
+                   && ui.waitForScreen(QStringLiteral("WinAddReview"))
+                   && ui.type(QStringLiteral("content"), QStringLiteral("早餐丰富"));
+        if (road == QLatin1String("apply"))
+            return hubOf(QStringLiteral("8800001"), QStringLiteral("lanting123"))
+                   && ui.waitFor([&] { return ui.visible(QStringLiteral("btnGifts")); })
+                   && via(QStringLiteral("btnGifts"), QStringLiteral("WinGifts")) && tapRow("gift", 1)
+                   && ui.waitForScreen(QStringLiteral("WinApplyGift"));
+        if (road == QLatin1String("cancel"))
+            return hubOf(QStringLiteral("8800002"), QStringLiteral("gold2027"))
+                   && ui.waitFor([&] { return ui.visible(QStringLiteral("btnApplyGifts")); })
+                   && via(QStringLiteral("btnApplyGifts"), QStringLiteral("WinGiftApplications"));
+        return hubOf(QStringLiteral("8800001"), QStringLiteral("lanting123"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QDir(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots/member-faults")).removeRecursively();
+        QDir().mkpath(QStringLiteral(SOLVANE_BINARY_DIR "/screenshots/member-faults"));
+        QVERIFY(m.start());
+    }
+    void cleanupTestCase()
+    {
+        JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
+        m.stop();
+    }
+    void init() { QVERIFY(m.clean()); }
+
+    void faults_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("screen"); // the list screen a hub step opens
+        QTest::addColumn<QString>("mode");
+        const struct
+        {
+            const char *road, *method, *control, *screen;
+        } roads[] = {
+            {"register", "register_card", "registerBtn", ""},
+            {"pending orders", "get_card_orders", "pendingOrder", "WinUserPendingOrders"},
+            {"stays", "list_card_check_records", "memberHistories", "WinMemberHistories"},
+            {"points log", "list_card_score_logs", "scoreLogs", "WinScoreLogs"},
+            {"vouchers", "get_card_vouchers", "vouchers", "WinVouchers"},
+            {"review", "add_review", "submitBtn", ""},
+            {"apply", "apply_gift", "btnSubmit", ""},
+            {"cancel", "cancel_gift_application", "application_0", ""},
+        };
+        for (const auto &r : roads)
+            for (const char *mode : {"slow", "html", "http500", "close", "server_failure"})
+                QTest::addRow("%s/%s", r.road, mode) << QString::fromLatin1(r.road) << QString::fromLatin1(r.method)
+                                                     << QString::fromLatin1(r.control) << QString::fromLatin1(r.screen)
+                                                     << QString::fromLatin1(mode);
+    }
+    void faults()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, method);
+        QFETCH(QString, control);
+        QFETCH(QString, screen);
+        QFETCH(QString, mode);
+        QVERIFY(prepare(road));
+        const QString before = QFileInfo(ViewControl::i()->currentUrl().path()).baseName();
+        const bool slow = mode == QLatin1String("slow");
+
+        // A slow answer comes from the stand-in itself, which carries the step out
+        // and answers too late; the other faults come from the fake in front of it.
+        if (slow) {
+            JsonService::setTimeoutMs(kShortTimeoutMs);
+            QVERIFY(m.server.setFault(method, mode, kShortTimeoutMs + 1500));
+        } else {
+            QVERIFY(m.gw.setFault(method, mode));
+        }
+        const bool onPress = control == QLatin1String("registerBtn");
+        QVERIFY(onPress ? ui.press(control) : ui.tap(control));
+        QVERIFY(m.idle());
+        if (mode == QLatin1String("server_failure")) {
+            QVERIFY(ui.waitForAlert());
+            QCOMPARE(ui.alertText(), kBusy);
+            ui.shoot(QStringLiteral("member-faults/%1_%2").arg(method, mode));
+            QVERIFY(ui.pressAlertOk());
+        } else {
+            QTest::qWait(100);
+            QCOMPARE(ui.dialogCount(), 0);
+        }
+        ui.settle();
+        QCOMPARE(QFileInfo(ViewControl::i()->currentUrl().path()).baseName(), before);
+        QCOMPARE(ui.dialogCount(), 0);
+
+        // What the screen keeps.
+        if (road == QLatin1String("register")) {
+            QCOMPARE(ui.text("userName"), QStringLiteral("林晓澜"));
+            QCOMPARE(ui.text("mobile"), QStringLiteral("13911112222"));
+            QCOMPARE(ModelLocator::i()->user(), nullptr);
+            QVERIFY(ui.item(control)->isEnabled());
+        } else if (road == QLatin1String("review") || road == QLatin1String("apply")) {
+            // Sent once: the control stays off until the form is opened again.
+            QVERIFY(!ui.find(control)->isEnabled());
+            if (road == QLatin1String("review"))
+                QCOMPARE(ui.text("content"), QStringLiteral("早餐丰富"));
+        } else if (road == QLatin1String("cancel")) {
+            QCOMPARE(m.gw.count(QStringLiteral("list_gift_applications")), 1);
+            QCOMPARE(ui.text("status"), QStringLiteral("待审核 · 点击取消"));
+        }
+
+        // The fault is gone: the same step again.
+        JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
+        QVERIFY(slow ? m.server.clearFault(method) : m.gw.clearFault(method));
+        if (road == QLatin1String("register")) {
+            QVERIFY(ui.press(control));
+            if (slow) {
+                // The stand-in registered the card the first time.
+                QVERIFY(ui.waitForAlert());
+                QCOMPARE(ui.alertText(), QStringLiteral("该手机号码已注册会员"));
+                QVERIFY(ui.pressAlertOk());
+            } else {
+                QVERIFY(ui.waitForScreen(QStringLiteral("TestHome")));
+                QVERIFY(ModelLocator::i()->user());
+            }
+        } else if (!screen.isEmpty()) {
+            QVERIFY(ui.tap(control));
+            QVERIFY(ui.waitForScreen(screen));
+            QVERIFY(m.count(screen == QLatin1String("WinUserPendingOrders") ? "orderList"
+                            : screen == QLatin1String("WinMemberHistories") ? "historyList"
+                            : screen == QLatin1String("WinScoreLogs")       ? "logList"
+                                                                             : "giftList")
+                    > 0);
+        } else if (road == QLatin1String("review")) {
+            QVERIFY(ui.back());
+            QVERIFY(ui.waitForScreen(QStringLiteral("WinMemberHistories")));
+            QVERIFY(tapRow("history", 0));
+            QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
+            QVERIFY(ui.tap(control));
+            QVERIFY(ui.waitForAlert());
+            QCOMPARE(ui.alertText(), slow ? QStringLiteral("该次入住已点评过") : QStringLiteral("点评成功"));
+            QVERIFY(ui.pressAlertOk());
+        } else if (road == QLatin1String("apply")) {
+            QVERIFY(ui.back());
+            QVERIFY(ui.waitForScreen(QStringLiteral("WinGifts")));
+            QVERIFY(tapRow("gift", 1));
+            QVERIFY(ui.waitForScreen(QStringLiteral("WinApplyGift")));
+            QVERIFY(ui.tap(control));
+            QVERIFY(ui.waitForAlert());
+            QCOMPARE(ui.alertText(), QStringLiteral("您的申请已经提交给酒店\n请等待酒店的审核！"));
+            QVERIFY(ui.pressAlertOk());
+        } else if (road == QLatin1String("cancel")) {
+            QVERIFY(ui.tap(control));
+            if (slow) {
+                // Already cancelled by the first, late answer.
+                QVERIFY(ui.waitForAlert());
+                QCOMPARE(ui.alertText(), QStringLiteral("只能取消待处理的礼品申请"));
+                QVERIFY(ui.pressAlertOk());
+            } else {
+                QVERIFY(ui.waitFor([&] { return ui.text("status") == QStringLiteral("已取消"); }));
+            }
+        }
+        QVERIFY(m.idle());
+    }
+};
+
+QTEST_MAIN(TestRoadMemberFaults)
+#include "tst_road_member_faults.moc"

@@ -1,0 +1,274 @@
+// The member lists (pending orders, stays, points log, vouchers) and the stay
+// review with its score picker, on their real screens against the stand-in.
+#include "tst_member_steps.h"
+
+#include "views/usercenter/WinVouchers.h"
+
+namespace {
+const QString kCard = QStringLiteral("8800001");
+const QString kPassword = QStringLiteral("lanting123");
+} // namespace
+
+class TestUiMemberLists : public QObject
+{
+    Q_OBJECT
+    MemberScreens m;
+    ScreenDriver &ui = m.ui;
+
+    bool openStays()
+    {
+        return m.hub(kCard, kPassword) && ui.tap(QStringLiteral("memberHistories"))
+               && ui.waitForScreen(QStringLiteral("WinMemberHistories")) && m.idle();
+    }
+    QStringList captions()
+    {
+        QStringList out;
+        for (int t = 1; t <= 6; ++t)
+            out << ui.text(QStringLiteral("reviewButton%1").arg(t));
+        return out;
+    }
+    bool pickScore(int type, int score)
+    {
+        return ui.tap(QStringLiteral("reviewButton%1").arg(type)) && ui.waitForScreen(QStringLiteral("WinChooseReviewScore"))
+               && ui.tap(QStringLiteral("score_%1").arg(score)) && ui.waitForScreen(QStringLiteral("WinAddReview"));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m.start()); }
+    void cleanupTestCase() { m.stop(); }
+    void init() { QVERIFY(m.clean()); }
+
+    // A new member: a message on the hub instead of an empty screen.
+    void emptyListsShowAMessage_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("pending orders") << "pendingOrder" << "get_card_orders" << "您当前没有待入住的订单";
+        QTest::newRow("stays") << "memberHistories" << "list_card_check_records" << "您当前没有入住成功的记录";
+        QTest::newRow("points log") << "scoreLogs" << "list_card_score_logs" << "您还没有积分的操作记录";
+        QTest::newRow("vouchers") << "vouchers" << "get_card_vouchers" << "您还没有获得优惠劵";
+    }
+    void emptyListsShowAMessage()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, method);
+        QFETCH(QString, message);
+        QVERIFY(m.hub(QStringLiteral("8800004"), QStringLiteral("newbie2027")));
+        QVERIFY(ui.tap(control));
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), message);
+        QCOMPARE(m.gw.count(method), 1);
+        QCOMPARE(m.levelNames(), (QStringList{"TestHome", "WinUserCenter"}));
+        if (QTest::currentDataTag() == QByteArray("stays"))
+            ui.shoot(QStringLiteral("WinUserCenter_empty"));
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(ui.onScreen(QStringLiteral("WinUserCenter")));
+    }
+
+    void fullLists_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("firstRowText");
+        QTest::newRow("pending orders") << "pendingOrder" << "WinUserPendingOrders" << "待入住订单" << "orderList" << "order" << 1
+                                        << "澜庭精选";
+        QTest::newRow("stays") << "memberHistories" << "WinMemberHistories" << "入住历史" << "historyList" << "history" << 3
+                               << "去点评";
+        QTest::newRow("points log") << "scoreLogs" << "WinScoreLogs" << "积分日志" << "logList" << "log" << 4 << "增加";
+        QTest::newRow("vouchers") << "vouchers" << "WinVouchers" << "电子劵列表" << "giftList" << "voucher" << 2 << "910034567";
+    }
+    void fullLists()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, screen);
+        QFETCH(QString, title);
+        QFETCH(QString, list);
+        QFETCH(QString, row);
+        QFETCH(int, rows);
+        QFETCH(QString, firstRowText);
+        QVERIFY(m.hub(kCard, kPassword));
+        QVERIFY(ui.tap(control));
+        QVERIFY(ui.waitForScreen(screen));
+        QCOMPARE(ui.dialogCount(), 0);
+        QCOMPARE(ui.text("titleLabel"), title);
+        QCOMPARE(m.count(list.toLatin1().constData()), rows);
+        // What the first row shows, read from its labels.
+        QStringList shown;
+        for (QQuickItem *it : ui.visualItems(m.row(row.toLatin1().constData(), 0)))
+            if (it->inherits("QQuickText") || it->inherits("QQuickAbstractButton"))
+                shown << it->property("text").toString();
+        QVERIFY2(shown.join('|').contains(firstRowText), qPrintable(shown.join('|')));
+        ui.shoot(screen);
+    }
+
+    void homeControls_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("onPress");
+        QTest::newRow("pending orders") << "pendingOrder" << "WinUserPendingOrders" << true;
+        QTest::newRow("stays") << "memberHistories" << "WinMemberHistories" << true;
+        QTest::newRow("points log") << "scoreLogs" << "WinScoreLogs" << false;
+    }
+    void homeControls()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, screen);
+        QFETCH(bool, onPress);
+        QVERIFY(m.hub(kCard, kPassword));
+        QVERIFY(ui.tap(control));
+        QVERIFY(ui.waitForScreen(screen));
+        QVERIFY(onPress ? ui.press(QStringLiteral("homeBtn")) : ui.tap(QStringLiteral("homeBtn")));
+        QVERIFY(ui.waitForScreen(QStringLiteral("TestHome")));
+        QCOMPARE(m.levelNames(), QStringList{"TestHome"});
+    }
+
+    void pendingOrderDetailAndCancellation()
+    {
+        QVERIFY(m.hub(kCard, kPassword));
+        QVERIFY(ui.tap(QStringLiteral("pendingOrder")));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinUserPendingOrders")));
+        QVERIFY(m.idle());
+        QVERIFY(ui.tap(m.row("order", 0)));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinOrderDetail")));
+        const QString number = ui.text("roomOrderId");
+        QVERIFY(!number.isEmpty());
+        QVERIFY(ui.tap(QStringLiteral("cancelBtn")));
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("取消成功"));
+        QCOMPARE(m.gw.lastQuery(QStringLiteral("cancel_order")).value("room_order_id"), number);
+        QVERIFY(ui.pressAlertOk());
+        // Back on the same list, without asking again.
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinUserPendingOrders")));
+        QCOMPARE(m.count("orderList"), 1);
+        QCOMPARE(m.selectedRow("orderList"), -1);
+        QCOMPARE(m.gw.count(QStringLiteral("get_card_orders")), 1);
+        // The stand-in has it cancelled: the hub's next fetch finds nothing waiting.
+        QVERIFY(ui.back());
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinUserCenter")));
+        QVERIFY(ui.tap(QStringLiteral("pendingOrder")));
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("您当前没有待入住的订单"));
+    }
+
+    void reviewedStayOpensNothing()
+    {
+        QVERIFY(openStays());
+        // Newest first: the oldest stay (row 2) has its review.
+        QCOMPARE(ui.text("reviewState"), QStringLiteral("去点评"));
+        QVERIFY(ui.tap(m.row("history", 2)));
+        QTest::qWait(200);
+        QVERIFY(ui.onScreen(QStringLiteral("WinMemberHistories")));
+        QCOMPARE(m.selectedRow("historyList"), 2);
+        // Another stay still opens the form.
+        QVERIFY(ui.tap(m.row("history", 1)));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
+    }
+
+    void reviewSentOnceAndRefusedTheSecondTime()
+    {
+        QVERIFY(openStays());
+        QVERIFY(ui.tap(m.row("history", 0)));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
+        QCOMPARE(ui.text("titleLabel"), QStringLiteral("发表点评"));
+        QCOMPARE(captions(), QStringList(6, QStringLiteral("非常满意")));
+
+        QVERIFY(ui.type(QStringLiteral("content"), QStringLiteral("房间安静，早餐丰富。")));
+        QVERIFY(ui.tap(QStringLiteral("reviewButton4")));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinChooseReviewScore")));
+        QCOMPARE(ui.text("titleLabel"), QStringLiteral("评分"));
+        ui.shoot(QStringLiteral("WinChooseReviewScore"));
+        QVERIFY(ui.tap(QStringLiteral("score_3")));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
+        QStringList expected(6, QStringLiteral("非常满意"));
+        expected[3] = QStringLiteral("一般");
+        QCOMPARE(captions(), expected);
+        // The text typed before the visit is still there.
+        QCOMPARE(ui.text("content"), QStringLiteral("房间安静，早餐丰富。"));
+
+        // The same type twice keeps the last score; the back key keeps what was there.
+        QVERIFY(pickScore(1, 4));
+        QVERIFY(pickScore(1, 2));
+        expected[0] = QStringLiteral("较差");
+        QCOMPARE(captions(), expected);
+        QVERIFY(ui.tap(QStringLiteral("reviewButton6")));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinChooseReviewScore")));
+        QVERIFY(ui.back());
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
+        QCOMPARE(captions(), expected);
+        ui.shoot(QStringLiteral("WinAddReview"));
+
+        QVERIFY(ui.tap(QStringLiteral("submitBtn")));
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("点评成功"));
+        const auto q = m.gw.lastQuery(QStringLiteral("add_review"));
+        QCOMPARE(q.value("card_no"), kCard);
+        QCOMPARE(q.value("card_type_id"), QStringLiteral("1"));
+        QCOMPARE(q.value("content"), QStringLiteral("房间安静，早餐丰富。"));
+        const QList<int> rates{2, 5, 5, 3, 5, 5};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(q.value(QStringLiteral("review_rates[%1].review_type_id").arg(i)), QString::number(i + 1));
+            QCOMPARE(q.value(QStringLiteral("review_rates[%1].rate").arg(i)), QString::number(rates.at(i)));
+        }
+        const QString historyId = q.value("history_id");
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinMemberHistories")));
+
+        // The list is not fetched again, so the stay still offers the form; the
+        // stand-in refuses a second review, and the submit control stays disabled.
+        QCOMPARE(m.gw.count(QStringLiteral("list_card_check_records")), 1);
+        QVERIFY(ui.tap(m.row("history", 0)));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
+        QCOMPARE(ui.text("content"), QString());
+        QVERIFY(ui.tap(QStringLiteral("submitBtn")));
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("该次入住已点评过"));
+        const auto again = m.gw.lastQuery(QStringLiteral("add_review"));
+        QCOMPARE(again.value("history_id"), historyId);
+        QVERIFY(again.contains("content"));
+        QCOMPARE(again.value("content"), QString());
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(!ui.find(QStringLiteral("submitBtn"))->isEnabled());
+        QCOMPARE(m.gw.count(QStringLiteral("add_review")), 2);
+
+        // Fetched again from the hub, the stay shows its review.
+        ui.home();
+        ViewControl::i()->toUserHome();
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinUserCenter")));
+        QVERIFY(ui.tap(QStringLiteral("memberHistories")));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinMemberHistories")));
+        QVERIFY(m.idle());
+        QCOMPARE(ui.items(QStringLiteral("reviewState")).value(0)->property("text").toString(), QStringLiteral("已点评"));
+    }
+
+    // Opened without a list (as the prize page does), the voucher list fetches its own.
+    void vouchersWithoutAList_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("member with vouchers") << kCard << kPassword << 2;
+        QTest::newRow("new member") << "8800004" << "newbie2027" << 0;
+    }
+    void vouchersWithoutAList()
+    {
+        QFETCH(QString, card);
+        QFETCH(QString, password);
+        QFETCH(int, rows);
+        QVERIFY(m.signIn(card, password));
+        QVERIFY(ui.open(QString::fromLatin1(ViewControl::WIN_VOUCHERS)));
+        QVERIFY(m.idle());
+        QCOMPARE(m.gw.count(QStringLiteral("get_card_vouchers")), 1);
+        QCOMPARE(m.gw.lastQuery(QStringLiteral("get_card_vouchers")).value("card_no"), card);
+        QCOMPARE(m.count("giftList"), rows);
+        QCOMPARE(ui.dialogCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestUiMemberLists)
+#include "tst_ui_member_lists.moc"
