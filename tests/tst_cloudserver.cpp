@@ -163,7 +163,7 @@ private slots:
         QTRY_COMPARE(completed, 1);
         QCOMPARE(failed, 0);
         QCOMPARE(http.count(), 1);
-        const auto &req = http.requests().first();
+        const FakeGateway::Request req = http.requests().first();
         QCOMPARE(req.httpMethod, QByteArray("POST"));
         QCOMPARE(req.target, QByteArray("/cloud/upload/"));
         const QByteArray b = UploadPostHelper::getBoundary().toLatin1();

@@ -115,7 +115,7 @@ public:
     // Closes the held connections without an answer.
     void dropHeld();
 
-    QList<Request> requests() const { return m_requests; }
+    const QList<Request> &requests() const { return m_requests; }
     // The requests of a gateway method, or of a path when it starts with "/".
     QList<Request> requests(const QString &method) const;
     int count(const QString &method) const { return int(requests(method).size()); }
