@@ -5,11 +5,6 @@
 #include "model/Hotel.h"
 #include "model/RecordList.h"
 
-WinHotelgroupMap::~WinHotelgroupMap()
-{
-    clearMap();
-}
-
 QStringList WinHotelgroupMap::mapTexts(const RecordList *hotels)
 {
     QStringList out;
@@ -23,42 +18,10 @@ QStringList WinHotelgroupMap::mapTexts(const RecordList *hotels)
 
 void WinHotelgroupMap::init()
 {
-    m_wanted = true;
-    openMap();
+    wantMap(true);
 }
 
-void WinHotelgroupMap::openMap()
+void WinHotelgroupMap::loadMap(QQuickItem *view)
 {
-    if (!m_wanted || m_map.isOpen() || !window())
-        return;
-    QQuickItem *view = m_map.open(this, EmbeddedMap::contentRect(this));
-    if (!view)
-        return;
-    emit mapChanged();
     ViewControl::i()->loadMultiHotelMap(mapTexts(ModelLocator::i()->hotelList()), view);
-}
-
-void WinHotelgroupMap::removedFromStageHandler()
-{
-    m_wanted = false;
-    clearMap();
-}
-
-void WinHotelgroupMap::clearMap()
-{
-    if (!m_map.isOpen())
-        return;
-    m_map.dispose();
-    emit mapChanged();
-}
-
-void WinHotelgroupMap::itemChange(ItemChange change, const ItemChangeData &value)
-{
-    if (change == ItemSceneChange) {
-        if (!value.window)
-            removedFromStageHandler();
-        else
-            openMap();
-    }
-    QQuickItem::itemChange(change, value);
 }
