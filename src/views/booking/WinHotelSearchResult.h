@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "views/booking/EmbeddedMap.h"
+#include "views/components/EmbeddedMap.h"
 
 class RecordList;
 

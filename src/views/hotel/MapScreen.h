@@ -2,7 +2,7 @@
 
 #include <QQuickItem>
 
-#include "views/booking/EmbeddedMap.h"
+#include "views/components/EmbeddedMap.h"
 
 // A screen that is one map page in an embedded web view over the screen below
 // its title bar. The view opens once the screen is on the window and the

@@ -5,7 +5,7 @@
 #include <QQuickItem>
 #include <QVariant>
 
-#include "views/booking/EmbeddedMap.h"
+#include "views/components/EmbeddedMap.h"
 
 class Hotel;
 class RecordList;

@@ -11,7 +11,7 @@
 #include "util/CloneUtil.h"
 #include "util/ValidUtil.h"
 #include "views/components/Dialog.h"
-#include "views/order/TopScreen.h"
+#include "views/components/TopScreen.h"
 
 namespace {
 // Kept on the order itself, so that a form created again on the same order (after

@@ -7,7 +7,7 @@
 #include "service/BookingManager.h"
 #include "util/Callback.h"
 #include "views/components/Dialog.h"
-#include "views/order/TopScreen.h"
+#include "views/components/TopScreen.h"
 
 void WinOrderDetail::setScreenData(const QVariant &d)
 {

@@ -6,7 +6,7 @@
 #include "util/Callback.h"
 #include "util/CloneUtil.h"
 #include "views/components/Dialog.h"
-#include "views/order/TopScreen.h"
+#include "views/components/TopScreen.h"
 
 QString WinOrderSearch::checkMessage(const QString &roomOrderId, const QString &mobileOrEmail)
 {

@@ -6,7 +6,7 @@
 #include "util/Callback.h"
 #include "util/I18nUtil.h"
 #include "views/components/Dialog.h"
-#include "views/order/TopScreen.h"
+#include "views/components/TopScreen.h"
 #include "views/usercenter/ReviewData.h"
 #include "views/usercenter/ScoreChoice.h"
 

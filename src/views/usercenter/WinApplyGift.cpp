@@ -9,7 +9,7 @@
 #include "service/UserManager.h"
 #include "util/Callback.h"
 #include "views/components/Dialog.h"
-#include "views/order/TopScreen.h"
+#include "views/components/TopScreen.h"
 #include "views/usercenter/WinGifts.h"
 
 void WinApplyGift::setScreenData(const QVariant &d)

@@ -8,7 +8,7 @@
 #include "util/Callback.h"
 #include "util/ValidUtil.h"
 #include "views/components/Dialog.h"
-#include "views/order/TopScreen.h"
+#include "views/components/TopScreen.h"
 
 #include <QPointer>
 #include <memory>

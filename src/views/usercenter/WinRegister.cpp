@@ -10,7 +10,7 @@
 #include "util/CloneUtil.h"
 #include "util/ValidUtil.h"
 #include "views/components/Dialog.h"
-#include "views/order/TopScreen.h"
+#include "views/components/TopScreen.h"
 #include "views/usercenter/RegisterDraft.h"
 
 void WinRegister::setScreenData(const QVariant &d)

@@ -5,7 +5,7 @@
 #include "service/UserManager.h"
 #include "util/Callback.h"
 #include "views/components/Dialog.h"
-#include "views/order/TopScreen.h"
+#include "views/components/TopScreen.h"
 
 QString WinResetPassword::checkMessage(const QString &idCardNo, const QString &mobile)
 {

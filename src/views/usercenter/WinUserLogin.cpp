@@ -9,7 +9,7 @@
 #include "util/I18nUtil.h"
 #include "util/SysUtil.h"
 #include "views/components/Dialog.h"
-#include "views/order/TopScreen.h"
+#include "views/components/TopScreen.h"
 
 #include <cmath>
 

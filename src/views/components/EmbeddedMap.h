@@ -12,7 +12,7 @@
 class EmbeddedMap
 {
 public:
-    static constexpr const char *COMPONENT_URL = "qrc:/Solvane/views/booking/MapWebView.qml";
+    static constexpr const char *COMPONENT_URL = "qrc:/Solvane/views/components/MapWebView.qml";
 
     // Makes the view over the window at rect (scene units); null when it cannot.
     QQuickItem *open(QQuickItem *screen, const QRectF &rect);

@@ -1,4 +1,4 @@
-#include "views/booking/EmbeddedMap.h"
+#include "views/components/EmbeddedMap.h"
 
 #include "views/components/Modals.h"
 
