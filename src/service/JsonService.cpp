@@ -2,6 +2,7 @@
 
 #include "util/CloneUtil.h"
 
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +17,25 @@
 
 namespace {
 int g_timeoutMs = JsonService::defaultTimeoutMs;
+
+// The empty body that every gateway request carries. Qt's HTTP layer sends a
+// request again, whatever its verb, when the connection closes before the answer
+// (seen with the server's work already done). It rewinds the body first; this one
+// will not rewind, so Qt ends the reply with ContentReSendError instead, and the
+// request has gone out once.
+class SendOnceBody : public QIODevice
+{
+public:
+    SendOnceBody() { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return 0; }
+    bool reset() override { return false; }
+    bool seek(qint64) override { return false; }
+
+protected:
+    qint64 readData(char *, qint64) override { return 0; }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
 JsonService::AlertHandler &alertHandler()
 {
     static JsonService::AlertHandler h;
@@ -162,9 +182,10 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
 
     NetworkActivity::instance()->begin();
-    // A custom "GET": Qt re-sends a plain GET on a connection that closed before
-    // the answer, and gateway GETs change things (book, register, cancel, sell).
-    QNetworkReply *reply = network()->sendCustomRequest(req, QByteArrayLiteral("GET"));
+    // Gateway GETs change things (book, register, cancel, sell): never sent twice.
+    auto *body = new SendOnceBody;
+    QNetworkReply *reply = network()->sendCustomRequest(req, QByteArrayLiteral("GET"), body);
+    body->setParent(reply);
     // The transfer time-out only measures silence; a server that answers a byte
     // at a time must not hold the request past the limit either.
     QTimer::singleShot(g_timeoutMs, reply, [reply] {

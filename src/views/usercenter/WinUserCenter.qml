@@ -70,9 +70,24 @@ Core.WinUserCenter {
                     }
                 }
                 HubButton { objectName: "userDetail"; text: "我的资料"; onClicked: screen.userDetail() }
-                HubButton { objectName: "pendingOrder"; text: "待入住订单"; onClicked: screen.pendingOrder() }
-                HubButton { objectName: "memberHistories"; text: "入住历史"; onClicked: screen.memberHistories() }
-                HubButton { objectName: "scoreLogs"; text: "积分日志"; onClicked: screen.scoreLogs() }
+                HubButton {
+                    objectName: "pendingOrder"
+                    text: "待入住订单"
+                    enabled: Core.InFlight.revision >= 0 && !Core.ViewControl.fetching("showCardPendingOrders")
+                    onClicked: screen.pendingOrder()
+                }
+                HubButton {
+                    objectName: "memberHistories"
+                    text: "入住历史"
+                    enabled: Core.InFlight.revision >= 0 && !Core.ViewControl.fetching("showMemberHistories")
+                    onClicked: screen.memberHistories()
+                }
+                HubButton {
+                    objectName: "scoreLogs"
+                    text: "积分日志"
+                    enabled: Core.InFlight.revision >= 0 && !Core.ViewControl.fetching("showScoreLog")
+                    onClicked: screen.scoreLogs()
+                }
                 HubButton {
                     objectName: "btnGifts"
                     text: "积分兑换奖品"
@@ -85,7 +100,12 @@ Core.WinUserCenter {
                     visible: screen.giftsVisible
                     onClicked: screen.giftApplications()
                 }
-                HubButton { objectName: "vouchers"; text: "我的电子劵"; onClicked: screen.vouchers() }
+                HubButton {
+                    objectName: "vouchers"
+                    text: "我的电子劵"
+                    enabled: Core.InFlight.revision >= 0 && !Core.ViewControl.fetching("showCardVouchers")
+                    onClicked: screen.vouchers()
+                }
                 HubButton { objectName: "logout"; text: "退出登录"; onClicked: screen.logout() }
                 Text {
                     textFormat: Text.PlainText
