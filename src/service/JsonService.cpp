@@ -1,5 +1,6 @@
 #include "service/JsonService.h"
 
+#include "AppConfig.h"
 #include "util/CloneUtil.h"
 
 #include <QJsonArray>
@@ -157,12 +158,22 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
 {
     QUrl url(baseUrl + QLatin1Char('/') + method);
     url.setQuery(QString::fromLatin1(encodeQuery(params)), QUrl::StrictMode);
+    // The query carries the account password: never in the clear to another machine.
+    if (!AppConfig::isSecureAddress(url)) {
+        if (onFault)
+            QTimer::singleShot(0, [onFault = std::move(onFault)] {
+                onFault(Fault(Fault::NotSent, QStringLiteral("服务器地址不是安全的 https 地址，请求未发送")));
+            });
+        return;
+    }
     QNetworkRequest req(url);
     req.setTransferTimeout(g_timeoutMs);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
 
     NetworkActivity::instance()->begin();
-    QNetworkReply *reply = network()->get(req);
+    // A custom "GET": Qt re-sends a plain GET on a connection that closed before
+    // the answer, and gateway GETs change things (book, register, cancel, sell).
+    QNetworkReply *reply = network()->sendCustomRequest(req, QByteArrayLiteral("GET"));
     // The transfer time-out only measures silence; a server that answers a byte
     // at a time must not hold the request past the limit either.
     QTimer::singleShot(g_timeoutMs, reply, [reply] {
@@ -174,17 +185,10 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
         reply->deleteLater();
         NetworkActivity::instance()->end();
         if (reply->error() != QNetworkReply::NoError) {
-            if (onFault) {
-                const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                QString text;
-                if (reply->error() == QNetworkReply::OperationCanceledError)
-                    text = QStringLiteral("网络连接超时");
-                else if (status >= 400)
-                    text = QStringLiteral("服务器错误（%1）").arg(status);
-                else
-                    text = QStringLiteral("网络连接失败");
-                onFault(text);
-            }
+            if (onFault)
+                onFault(transportFault(reply->error(),
+                                       reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                                       reply->errorString()));
             return;
         }
         Answer answer;
@@ -196,14 +200,42 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
             break;
         case Outcome::ServerFailure:
             if (onFault)
-                onFault(message);
+                onFault(Fault(Fault::Refused, message));
             else
                 alert(message);
             break;
         case Outcome::TransportFailure:
+            // Something answered, but not the gateway's JSON: nobody can tell what
+            // the server did.
             if (onFault)
-                onFault(message);
+                onFault(Fault(Fault::Unknown, message));
             break;
         }
     });
+}
+
+Fault JsonService::transportFault(QNetworkReply::NetworkError error, int httpStatus, const QString &networkMessage)
+{
+    switch (error) {
+    // The certificate failed the check (expired, self-signed, another host's): the
+    // request never went out, and the network says why.
+    case QNetworkReply::SslHandshakeFailedError:
+        return Fault(Fault::NotSent, networkMessage.isEmpty() ? QStringLiteral("网络连接失败")
+                                                              : QStringLiteral("安全连接失败：%1").arg(networkMessage));
+    // The request never reached the server.
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::ProtocolUnknownError:
+        return Fault(Fault::NotSent, QStringLiteral("网络连接失败"));
+    case QNetworkReply::OperationCanceledError:
+        return Fault(Fault::Unknown, QStringLiteral("网络连接超时"));
+    default:
+        break;
+    }
+    if (httpStatus >= 400)
+        return Fault(Fault::Unknown, QStringLiteral("服务器错误（%1）").arg(httpStatus));
+    return Fault(Fault::Unknown, QStringLiteral("网络连接失败"));
 }
