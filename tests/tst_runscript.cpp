@@ -86,6 +86,49 @@ private slots:
             QVERIFY2(err.contains(own), qPrintable(err));
         }
     }
+
+    // A first argument that is not an option names the demo chain: it is not handed
+    // to the app; an unknown one stops before anything starts, listing the chains.
+    void chainArgument_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("appArgs"); // what the app got; "<not started>" when it did not start
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a chain") << QStringList{"merrin"} << 0 << "" << "";
+        QTest::newRow("a chain and app arguments") << QStringList{"zel", "--app-arg"} << 0 << "--app-arg" << "";
+        QTest::newRow("app arguments only") << QStringList{"--app-arg", "merrin"} << 0 << "--app-arg merrin" << "";
+        QTest::newRow("no such chain") << QStringList{"merin"} << 1 << "<not started>"
+                                       << "no demo chain 'merin' (a folder under chains/): dostra fenwa";
+        QTest::newRow("not a folder name") << QStringList{"../chains/merrin"} << 1 << "<not started>" << "no demo chain";
+    }
+    void chainArgument()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, appArgs);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString gw = dir.filePath("gateway"), app = dir.filePath("app");
+        QVERIFY(writeScript(gw, "echo 'listening on http://127.0.0.1:8960'; exec sleep 20\n"));
+        QVERIFY(writeScript(app, "echo \"$@\" > \"$DIR/app-args\"\n"));
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DIR", dir.path());
+        env.insert("SOLVANE_RUN_NO_BUILD", "1");
+        env.insert("SOLVANE_GATEWAY_BIN", gw);
+        env.insert("SOLVANE_APP_BIN", app);
+        env.insert("SOLVANE_DATA", dir.filePath("data"));
+        run.setProcessEnvironment(env);
+        run.start("bash", QStringList{QStringLiteral(SOLVANE_SOURCE_DIR "/scripts/run")} + args);
+        QVERIFY(run.waitForFinished(15000));
+        QCOMPARE(run.exitCode(), exitCode);
+        QFile got(dir.filePath("app-args"));
+        QCOMPARE(got.open(QIODevice::ReadOnly) ? QString::fromUtf8(got.readAll()).trimmed() : "<not started>", appArgs);
+        const QString err = QString::fromUtf8(run.readAllStandardError());
+        QVERIFY2(err.contains(message), qPrintable(err));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRunScript)
