@@ -4,7 +4,9 @@
 
 #include "DemoChains.h"
 
+#include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestChains : public QObject
@@ -90,6 +92,30 @@ private slots:
         const bool oneHotel = style == QLatin1String("crs_h1");
         QCOMPARE(DemoChains::value(chain, QStringLiteral("hotelgroup_id")).isEmpty(), oneHotel);
         QCOMPARE(DemoChains::value(chain, QStringLiteral("hotel_id")).isEmpty(), !oneHotel);
+    }
+
+    // The app reads a chain's files only at the paths above: every vendor/ path the
+    // sources name is one of them (or a folder of them).
+    void sourcesNameOnlyThosePaths()
+    {
+        static const QRegularExpression path(QStringLiteral(":/vendor/([A-Za-z0-9_./-]*)"));
+        const QStringList any = DemoChains::packagedForAny();
+        QStringList folders;
+        for (const QString &p : any)
+            folders << p.section(u'/', 0, -2) + u'/';
+        int named = 0;
+        QDirIterator it(QStringLiteral(SOLVANE_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(f.readAll());
+            for (auto m = path.globalMatch(text); m.hasNext(); ++named) {
+                const QString p = m.next().captured(1);
+                QVERIFY2(any.contains(p) || folders.contains(p) || p.isEmpty(), qPrintable(f.fileName() + u' ' + p));
+            }
+        }
+        QVERIFY(named > 10);
     }
 
     // A build configured for another chain packages that chain's folder as vendor/,
