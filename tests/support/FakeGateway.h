@@ -97,7 +97,8 @@ public:
 
     // Breaks a method as the stand-in's test mode does: mode is one of slow (the
     // usual answer, ms late; 3000 when ms is 0), empty, html, http500,
-    // server_failure, close, or none to mend it; method "*" is every method.
+    // server_failure, close, or none to mend it; method "*" is every method (none
+    // for "*" mends single methods too).
     // Faults win over answers and handler. False for an unknown mode.
     bool setFault(const QString &method, const QString &mode, int ms = 0);
     bool clearFault(const QString &method) { return setFault(method, QStringLiteral("none")); }
