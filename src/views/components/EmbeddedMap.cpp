@@ -1,6 +1,7 @@
 #include "views/components/EmbeddedMap.h"
 
 #include "views/components/Modals.h"
+#include "views/components/WebViewSetup.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -15,6 +16,7 @@ QQuickItem *EmbeddedMap::open(QQuickItem *screen, const QRectF &rect)
     QQmlEngine *engine = screen ? qmlEngine(screen) : nullptr;
     if (!engine || !screen->window())
         return nullptr;
+    WebViewSetup::ensure(screen->window());
     QQmlComponent component(engine, QUrl(QString::fromLatin1(COMPONENT_URL)), QQmlComponent::PreferSynchronous);
     if (!component.isReady()) {
         qWarning("map view not available: %s", qPrintable(component.errorString()));
