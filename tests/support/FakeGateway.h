@@ -98,8 +98,9 @@ public:
 
     // Breaks a method as the stand-in's test mode does: mode is one of slow (the
     // usual answer, ms late; 3000 when ms is 0; a forwarded request reaches the
-    // stand-in at once, so the work is done before the late answer), empty, html, http500,
-    // server_failure, close, or none to mend it; method "*" is every method.
+    // stand-in at once, so the work is done before the late answer), empty, html,
+    // http500, server_failure, close, or none to mend it; method "*" is every
+    // method (none for "*" mends single methods too).
     // One more mode of the fake's own: drop works the answer out as usual (from
     // the table, or forwarded to the stand-in, which then does the work) and
     // closes the connection instead of sending it, after ms when given: the
