@@ -8,7 +8,7 @@
 #include "model/SearchCondition.h"
 #include "service/GatewayService.h"
 
-void BookingManager::searchHotelRates(GatewayResult onResult, const QString &hotelId)
+void BookingManager::searchHotelRates(GatewayResult onResult, const QString &hotelId, GatewayFault onFault)
 {
     ModelLocator *ml = ModelLocator::i();
     QVariantMap params = ml->condition()->toSearchRequest();
@@ -18,7 +18,7 @@ void BookingManager::searchHotelRates(GatewayResult onResult, const QString &hot
         params.insert(QStringLiteral("condition.rate_codes"), requestValue(member->rate_code()));
     params.insert(QStringLiteral("condition.payment_mode_id"), 0);
     params.insert(QStringLiteral("condition.page_size"), 100);
-    GatewayService::searchHotelRates(params, std::move(onResult));
+    GatewayService::searchHotelRates(params, std::move(onResult), std::move(onFault));
 }
 
 void BookingManager::createOrder(const Order *order, GatewayResult onResult, GatewayFault onFault)
@@ -43,13 +43,13 @@ void BookingManager::getOrderDetail(const QString &roomOrderId, const QString &m
 }
 
 void BookingManager::cancelOrder(const QString &roomOrderId, const QString &mobileOrEmail,
-                                 const QString &cancelReason, GatewayResult onResult)
+                                 const QString &cancelReason, GatewayResult onResult, GatewayFault onFault)
 {
     const QVariantMap params{{QStringLiteral("room_order_id"), requestValue(roomOrderId)},
                              {QStringLiteral("mobile_or_email"), requestValue(mobileOrEmail)},
                              {QStringLiteral("cancel_reason"), requestValue(cancelReason)}};
     if (AppConfig::i()->only_crs())
-        GatewayService::cancelCrsOrder(params, std::move(onResult));
+        GatewayService::cancelCrsOrder(params, std::move(onResult), std::move(onFault));
     else
-        GatewayService::cancelOrder(params, std::move(onResult));
+        GatewayService::cancelOrder(params, std::move(onResult), std::move(onFault));
 }
