@@ -13,6 +13,7 @@
 #include "manager/LoadManager.h"
 #include "model/BaseEntity.h"
 #include "model/Hotel.h"
+#include "service/GatewayService.h"
 #include "service/JsonService.h"
 
 #include <QNetworkProxy>
@@ -143,6 +144,32 @@ private slots:
         QVERIFY(trapped.isEmpty());
     }
 
+    // The gateway client itself refuses a call in the clear to another machine,
+    // whatever host holds at the time: nothing is sent and the caller hears of it.
+    void gatewayCallsFollowTheRule()
+    {
+        AppConfig::i()->set_host(QStringLiteral("http://gw.example"));
+        int results = 0;
+        QList<Fault> faults;
+        GatewayService::getSubHotelList({}, [&](const Answer &) { ++results; }, [&](const Fault &f) { faults << f; });
+        QVERIFY(faults.isEmpty()); // told later, like any failure
+        QTRY_COMPARE(faults.size(), 1);
+        QCOMPARE(faults.at(0).kind(), Fault::NotSent);
+        QVERIFY(!faults.at(0).message().isEmpty());
+        GatewayService::getSubHotelList({}); // no failure callback: silent
+        settle();
+        QCOMPARE(results, 0);
+        QCOMPARE(faults.size(), 1);
+        QVERIFY2(trapped.isEmpty(), trapped.value(0).constData());
+
+        // Over https it goes out (here into the trap, as a tunnel to port 443).
+        AppConfig::i()->set_host(QStringLiteral("https://gw.example"));
+        GatewayService::getSubHotelList({});
+        QTRY_COMPARE(trapped.size(), 1);
+        QTRY_VERIFY(trapped.at(0).startsWith("CONNECT gw.example:443 "));
+        QVERIFY(!trapped.at(0).contains("20271101")); // the password is inside the tunnel, not before it
+    }
+
     // The addresses built from host: the map pages are loaded and the pictures are
     // fetched only under the rule; the trap shows what left for the outside.
     void builtAddressesFollowTheRule()
@@ -169,14 +196,15 @@ private slots:
 
         // https to another machine: the page is loaded and the picture goes out
         // (here into the trap, as a tunnel to port 443).
-        AppConfig::i()->set_host(QStringLiteral("https://gw.example"));
+        // (Another name than the gateway test's, whose tunnel is still open.)
+        AppConfig::i()->set_host(QStringLiteral("https://crs.example"));
         ViewControl::i()->loadHotelMap(&hotel, &webView);
-        QCOMPARE(webView.property("url").toUrl(), QUrl(QStringLiteral("https://gw.example/gateway/hotel_map?hotel_id=11&locale=zh_CN")));
+        QCOMPARE(webView.property("url").toUrl(), QUrl(QStringLiteral("https://crs.example/gateway/hotel_map?hotel_id=11&locale=zh_CN")));
         const QString securePicture = BaseEntity::getImageURL(QStringLiteral("h/1.jpg"));
         LoadManager::instance()->load(securePicture, nullptr, {});
         QVERIFY(LoadManager::instance()->isLoading(securePicture));
         QTRY_COMPARE(trapped.size(), 1);
-        QTRY_VERIFY(trapped.at(0).startsWith("CONNECT gw.example:443 "));
+        QTRY_VERIFY(trapped.at(0).startsWith("CONNECT crs.example:443 "));
 
         // Plain http to this machine: the stand-in's case.
         AppConfig::i()->set_host(gw.host());

@@ -12,6 +12,7 @@
 #include "ModelLocator.h"
 #include "ServiceControl.h"
 #include "model/HotelSearchResult.h"
+#include "model/RateSearchList.h"
 #include "model/SearchCondition.h"
 #include "service/BookingManager.h"
 #include "util/CloneUtil.h"
@@ -114,12 +115,15 @@ void GroupHome3View::search()
     setSearchEnabled(false);
     // The busy panel the near-by search shows, while the search is on its way.
     LoadingPanel::alert(this, true);
+    // The result list remembers the stay it was priced for, as sent.
+    SearchCondition *c = ModelLocator::i()->condition();
+    const QDate in = c->check_in_date().date(), out = c->check_out_date().date();
     QPointer<GroupHome3View> self(this);
     BookingManager::searchHotelRates(
-        [self](const Answer &answer) {
+        [self, in, out](const Answer &answer) {
             LoadingPanel::hide();
             if (self)
-                self->hotelSearchSuccess(answer);
+                showResults(answer, in, out);
         },
         QString(),
         [self](const Fault &fault) {
@@ -144,10 +148,14 @@ void GroupHome3View::hotelSearchFailed(const Fault &fault)
 
 void GroupHome3View::hotelSearchSuccess(const Answer &answer)
 {
-    auto *list = new RecordList;
-    for (HotelSearchResult *row : answer.records<HotelSearchResult>(QStringLiteral("room_avail_records")))
-        list->append(row);
+    SearchCondition *c = ModelLocator::i()->condition();
+    showResults(answer, c->check_in_date().date(), c->check_out_date().date());
+}
+
+void GroupHome3View::showResults(const Answer &answer, const QDate &checkIn, const QDate &checkOut)
+{
     // Also when empty: the result list says so itself.
+    RateSearchList *list = RateSearchList::fromAnswer(answer, checkIn, checkOut);
     ViewControl::i()->push(WIN_HOTEL_SEARCH_RESULT, QVariant::fromValue<QObject *>(list));
 }
 

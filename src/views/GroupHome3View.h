@@ -4,6 +4,7 @@
 #include "service/Fault.h"
 #include "views/HomeView.h"
 
+#include <QDate>
 #include <QObject>
 #include <QVariantList>
 
@@ -46,6 +47,8 @@ public:
     void hotelSearchFailed(const Fault &fault);
     // The server's own text for a refusal; otherwise that the search failed, and why.
     static QString searchFailedText(const Fault &fault);
+    // The result list of an answer, priced for the stay asked.
+    static void showResults(const Answer &answer, const QDate &checkIn, const QDate &checkOut);
     Q_INVOKABLE void onPhoneCall();
     Q_INVOKABLE void doCall();
 
