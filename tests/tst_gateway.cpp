@@ -473,15 +473,8 @@ private slots:
     {
         QFETCH(QString, method);
         QFETCH(bool, closeAfterWork);
-        // An answered call first: in the app a send follows other calls to the same
-        // host, and that is when Qt's HTTP layer sent a closed request again.
-        {
-            auto done = std::make_shared<bool>(false);
-            GatewayService::doRemote({}, QStringLiteral("get_sub_hotel_list"), [done](const Answer &) { *done = true; },
-                                     [done](const Fault &) { *done = true; });
-            QTRY_VERIFY(*done);
-            gw->forget();
-        }
+        // Each row on a connection of its own: Qt's own re-send shows on a fresh one.
+        JsonService::network()->clearConnectionCache();
         if (closeAfterWork)
             QVERIFY(gw->setFault(method, QStringLiteral("drop"), 20));
         else

@@ -3,7 +3,6 @@
 #include "AppConfig.h"
 #include "util/CloneUtil.h"
 
-#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,30 +17,28 @@
 
 namespace {
 int g_timeoutMs = JsonService::defaultTimeoutMs;
-
-// The empty body that every gateway request carries. Qt's HTTP layer sends a
-// request again, whatever its verb, when the connection closes before the answer
-// (seen with the server's work already done). It rewinds the body first; this one
-// will not rewind, so Qt ends the reply with ContentReSendError instead, and the
-// request has gone out once.
-class SendOnceBody : public QIODevice
-{
-public:
-    SendOnceBody() { open(QIODevice::ReadOnly); }
-    bool isSequential() const override { return false; }
-    qint64 size() const override { return 0; }
-    bool reset() override { return false; }
-    bool seek(qint64) override { return false; }
-
-protected:
-    qint64 readData(char *, qint64) override { return 0; }
-    qint64 writeData(const char *, qint64) override { return -1; }
-};
 JsonService::AlertHandler &alertHandler()
 {
     static JsonService::AlertHandler h;
     return h;
 }
+// The empty body every gateway request carries. Qt re-sends a request whose
+// connection closed before the answer whenever it can rewind the body (for a
+// custom "GET" too, depending on when the close is seen); a body that refuses to
+// rewind makes it report the failure instead, and the request went out once.
+class OnceOnlyBody : public QIODevice
+{
+public:
+    explicit OnceOnlyBody(QObject *parent) : QIODevice(parent) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    bool atEnd() const override { return true; }
+    qint64 bytesAvailable() const override { return 0; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
 } // namespace
 
 NetworkActivity *NetworkActivity::instance()
@@ -190,9 +187,16 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
     req.setTransferTimeout(g_timeoutMs);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
 
+    // Sent as is, never buffered, so that the body Qt holds is the one that will
+    // not rewind.
+    req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    req.setHeader(QNetworkRequest::ContentLengthHeader, 0);
+
     NetworkActivity::instance()->begin();
-    // Gateway GETs change things (book, register, cancel, sell): never sent twice.
-    auto *body = new SendOnceBody;
+    // A custom "GET" with a body that will not rewind: Qt re-sends a plain GET on
+    // a connection that closed before the answer, and gateway GETs change things
+    // (book, register, cancel, sell).
+    auto *body = new OnceOnlyBody(nullptr);
     QNetworkReply *reply = network()->sendCustomRequest(req, QByteArrayLiteral("GET"), body);
     body->setParent(reply);
     // The transfer time-out only measures silence; a server that answers a byte
