@@ -107,6 +107,25 @@ private slots:
         JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
     }
 
+    // First of all, on connections that have never lost a request: Qt's HTTP layer
+    // re-sends a request a few times per connection when its connection closes
+    // while it waits, so later tests alone would not show a second send.
+    void firstClosedConnectionsOfTheRunAreNotSentAgain()
+    {
+        for (const bool afterWork : {false, true}) {
+            gw->clear();
+            if (afterWork)
+                QVERIFY(gw->setFault(QStringLiteral("add_review"), QStringLiteral("drop"), 20));
+            else
+                gw->closeOn(QStringLiteral("add_review"));
+            auto call = send(&GatewayService::addReview, {{"history_id", 1}});
+            QTest::qWait(150); // a second send would arrive now
+            QCOMPARE(gw->count(QStringLiteral("add_review")), 1);
+            QCOMPARE(call->faults, 1);
+            QCOMPARE(call->kind, Fault::Unknown);
+        }
+    }
+
     void everyWrapperHitsItsMethod()
     {
         const QList<Wrapper> wrappers = {

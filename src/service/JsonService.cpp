@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QIODevice>
 #include <QLocale>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -16,6 +17,25 @@
 
 namespace {
 int g_timeoutMs = JsonService::defaultTimeoutMs;
+
+// The empty body of a gateway GET, readable once. Qt's HTTP layer sends a request
+// again, whatever its verb, when the connection closes while it waits for the
+// answer, unless the request's body cannot be read a second time: then the reply
+// ends with ContentReSendError instead. So every gateway call carries this.
+class OnceBody : public QIODevice
+{
+public:
+    explicit OnceBody(QObject *parent = nullptr) : QIODevice(parent) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return 0; }
+    bool atEnd() const override { return true; }
+    bool reset() override { return false; }
+    bool seek(qint64) override { return false; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
 JsonService::AlertHandler &alertHandler()
 {
     static JsonService::AlertHandler h;
@@ -160,11 +180,20 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
     QNetworkRequest req(url);
     req.setTransferTimeout(g_timeoutMs);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // HTTP/1.1 only: the body below is what keeps a request from going out twice there.
+    req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // Declared empty and not to be buffered, so Qt reads the body from the device
+    // itself (a buffered copy could be read again).
+    req.setHeader(QNetworkRequest::ContentLengthHeader, 0);
+    req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
 
     NetworkActivity::instance()->begin();
-    // A custom "GET": Qt re-sends a plain GET on a connection that closed before
-    // the answer, and gateway GETs change things (book, register, cancel, sell).
-    QNetworkReply *reply = network()->sendCustomRequest(req, QByteArrayLiteral("GET"));
+    // A custom "GET" with a body that cannot be read twice: Qt re-sends a plain GET
+    // on a connection that closed before the answer, and any request whose body it
+    // can read again; gateway GETs change things (book, register, cancel, sell).
+    auto *body = new OnceBody;
+    QNetworkReply *reply = network()->sendCustomRequest(req, QByteArrayLiteral("GET"), body);
+    body->setParent(reply);
     // The transfer time-out only measures silence; a server that answers a byte
     // at a time must not hold the request past the limit either.
     QTimer::singleShot(g_timeoutMs, reply, [reply] {
