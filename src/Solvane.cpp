@@ -3,6 +3,7 @@
 #include "AppConfig.h"
 #include "EditionConfig.h"
 #include "ViewControl.h"
+#include "WebEngineLog.h"
 #include "service/JsonService.h"
 #include "views/components/Dialog.h"
 #include "views/components/Modals.h"
@@ -137,6 +138,13 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
             *error = config->loadError();
         return false;
     }
+    // Before anything is sent: the gateway's address must keep its secrets off the wire.
+    const QString hostError = config->checkHost();
+    if (!hostError.isEmpty()) {
+        if (error)
+            *error = hostError;
+        return false;
+    }
     config->set_locale(locale);
     // A client-edition home needs its edition's values; other homes start without them.
     const QString editionError = EditionConfig::i()->checkFor(config->home_style());
@@ -238,6 +246,7 @@ int Solvane::run(int argc, char *argv[])
     // Layouts are written in 160-dpi units: Qt's device-independent pixels, scaled
     // by the exact density ratio.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    WebEngineLog::quiet();
     std::optional<QGuiApplication> app;
     if (!QCoreApplication::instance())
         app.emplace(argc, argv);

@@ -312,7 +312,7 @@ private slots:
         touchScroll(list, 60);
         QVERIFY(gw->waitFor(QStringLiteral("list_news"), 2));
         QCOMPARE(gw->last(QStringLiteral("list_news")).value(QStringLiteral("page")), QStringLiteral("2"));
-        QTRY_COMPARE(ServiceControl::i()->cache_news()->count(), 25);
+        QTRY_COMPARE(ServiceControl::i()->cache_news()->count(), 19); // 澜庭酒店's own news that the mobile list shows
         // A short last page: scrolling and opening again ask for nothing more.
         touchScroll(list, 600);
         QVERIFY(ui.open(NEWS));
@@ -387,11 +387,12 @@ private slots:
         QVERIFY(bare);
         QVERIFY(bare->img().isEmpty());
         QVERIFY(ui.items(QStringLiteral("img"), bare).isEmpty());
-        auto *news = qobject_cast<News *>(bare->record());
+        // The list and its records go when the detail covers it.
+        const QString title = qobject_cast<News *>(bare->record())->title();
         QVERIFY(ui.tap(bare));
         QVERIFY(ui.waitForScreen(NEWS_DETAIL));
         QVERIFY(!ui.item(QStringLiteral("img")));
-        QCOMPARE(ui.text(QStringLiteral("titleLabel")), news->title());
+        QCOMPARE(ui.text(QStringLiteral("titleLabel")), title);
         QTest::qWait(200);
         QCOMPARE(allImageRequests(), pictures);
     }
@@ -418,7 +419,7 @@ private slots:
         for (int n = 0; n < screen->news()->count(); ++n)
             if (filtered)
                 QCOMPARE(screen->news()->at<News>(n)->news_type_name(), type);
-        QCOMPARE(screen->news()->count(), filtered ? 6 : 25);
+        QCOMPARE(screen->news()->count(), filtered ? 6 : 19);
         if (filtered) {
             QTRY_VERIFY(!rows<NewsItemRenderer>().isEmpty());
             ui.shoot(QStringLiteral("WinTypeNewsList"));

@@ -1,12 +1,12 @@
 #include "service/JsonService.h"
 
+#include "AppConfig.h"
 #include "util/CloneUtil.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QIODevice>
 #include <QLocale>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -17,30 +17,28 @@
 
 namespace {
 int g_timeoutMs = JsonService::defaultTimeoutMs;
-
-// The empty body of a gateway GET, readable once. Qt's HTTP layer sends a request
-// again, whatever its verb, when the connection closes while it waits for the
-// answer, unless the request's body cannot be read a second time: then the reply
-// ends with ContentReSendError instead. So every gateway call carries this.
-class OnceBody : public QIODevice
-{
-public:
-    explicit OnceBody(QObject *parent = nullptr) : QIODevice(parent) { open(QIODevice::ReadOnly); }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return 0; }
-    bool atEnd() const override { return true; }
-    bool reset() override { return false; }
-    bool seek(qint64) override { return false; }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *, qint64) override { return -1; }
-};
 JsonService::AlertHandler &alertHandler()
 {
     static JsonService::AlertHandler h;
     return h;
 }
+// The empty body every gateway request carries. Qt re-sends a request whose
+// connection closed before the answer whenever it can rewind the body (for a
+// custom "GET" too, depending on when the close is seen); a body that refuses to
+// rewind makes it report the failure instead, and the request went out once.
+class OnceOnlyBody : public QIODevice
+{
+public:
+    explicit OnceOnlyBody(QObject *parent) : QIODevice(parent) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    bool atEnd() const override { return true; }
+    qint64 bytesAvailable() const override { return 0; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
 } // namespace
 
 NetworkActivity *NetworkActivity::instance()
@@ -177,21 +175,28 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
 {
     QUrl url(baseUrl + QLatin1Char('/') + method);
     url.setQuery(QString::fromLatin1(encodeQuery(params)), QUrl::StrictMode);
+    // The query carries the account password: never in the clear to another machine.
+    if (!AppConfig::isSecureAddress(url)) {
+        if (onFault)
+            QTimer::singleShot(0, [onFault = std::move(onFault)] {
+                onFault(Fault(Fault::NotSent, QStringLiteral("服务器地址不是安全的 https 地址，请求未发送")));
+            });
+        return;
+    }
     QNetworkRequest req(url);
     req.setTransferTimeout(g_timeoutMs);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    // HTTP/1.1 only: the body below is what keeps a request from going out twice there.
-    req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    // Declared empty and not to be buffered, so Qt reads the body from the device
-    // itself (a buffered copy could be read again).
-    req.setHeader(QNetworkRequest::ContentLengthHeader, 0);
+
+    // Sent as is, never buffered, so that the body Qt holds is the one that will
+    // not rewind.
     req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    req.setHeader(QNetworkRequest::ContentLengthHeader, 0);
 
     NetworkActivity::instance()->begin();
-    // A custom "GET" with a body that cannot be read twice: Qt re-sends a plain GET
-    // on a connection that closed before the answer, and any request whose body it
-    // can read again; gateway GETs change things (book, register, cancel, sell).
-    auto *body = new OnceBody;
+    // A custom "GET" with a body that will not rewind: Qt re-sends a plain GET on
+    // a connection that closed before the answer, and gateway GETs change things
+    // (book, register, cancel, sell).
+    auto *body = new OnceOnlyBody(nullptr);
     QNetworkReply *reply = network()->sendCustomRequest(req, QByteArrayLiteral("GET"), body);
     body->setParent(reply);
     // The transfer time-out only measures silence; a server that answers a byte
@@ -207,7 +212,8 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
         if (reply->error() != QNetworkReply::NoError) {
             if (onFault)
                 onFault(transportFault(reply->error(),
-                                       reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()));
+                                       reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                                       reply->errorString()));
             return;
         }
         Answer answer;
@@ -233,13 +239,17 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
     });
 }
 
-Fault JsonService::transportFault(QNetworkReply::NetworkError error, int httpStatus)
+Fault JsonService::transportFault(QNetworkReply::NetworkError error, int httpStatus, const QString &networkMessage)
 {
     switch (error) {
+    // The certificate failed the check (expired, self-signed, another host's): the
+    // request never went out, and the network says why.
+    case QNetworkReply::SslHandshakeFailedError:
+        return Fault(Fault::NotSent, networkMessage.isEmpty() ? QStringLiteral("网络连接失败")
+                                                              : QStringLiteral("安全连接失败：%1").arg(networkMessage));
     // The request never reached the server.
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::SslHandshakeFailedError:
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyAuthenticationRequiredError:
