@@ -157,6 +157,24 @@ private slots:
         QCOMPARE(m.gw.count(QStringLiteral("apply_gift")), 2);
     }
 
+    // A member without applications reads so, not a blank screen; while the
+    // list is still on its way nothing claims it is empty.
+    void noApplicationsSaySo()
+    {
+        QVERIFY(m.signIn(QStringLiteral("8800004"), QStringLiteral("newbie2027")));
+        m.gw.setHold(true);
+        QVERIFY(ui.open(MemberScreens::screenUrl("WinGiftApplications")));
+        QVERIFY(m.gw.waitFor(QStringLiteral("list_gift_applications")));
+        QVERIFY(!ui.visible(QStringLiteral("emptyText")));
+        m.gw.setHold(false);
+        m.gw.releaseAll();
+        QVERIFY(m.idle());
+        QCOMPARE(m.count("applyList"), 0);
+        QVERIFY(ui.visible(QStringLiteral("emptyText")));
+        QCOMPARE(ui.text("emptyText"), QStringLiteral("您还没有申请过奖品"));
+        ui.shoot(QStringLiteral("WinGiftApplications_empty"));
+    }
+
     void applicationsAndCancellation()
     {
         QVERIFY(m.hub(QStringLiteral("8800002"), QStringLiteral("gold2027")));

@@ -6,6 +6,9 @@
 #include "views/usercenter/WinAddReview.h"
 #include "views/usercenter/WinVouchers.h"
 
+#include <QImage>
+#include <cmath>
+
 namespace {
 const QString kCard = QStringLiteral("8800001");
 const QString kPassword = QStringLiteral("lanting123");
@@ -40,6 +43,71 @@ class TestUiMemberLists : public QObject
     {
         return ui.tap(QStringLiteral("reviewButton%1").arg(type)) && ui.waitForScreen(QStringLiteral("WinChooseReviewScore"))
                && ui.tap(QStringLiteral("score_%1").arg(score)) && ui.waitForScreen(QStringLiteral("WinAddReview"));
+    }
+
+    // WCAG relative luminance and contrast ratio.
+    static double luminance(const QColor &c)
+    {
+        auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    }
+    static double contrast(const QColor &a, const QColor &b)
+    {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+    // The text as drawn: its colour faded by its own and its parents' opacity
+    // over what lies behind it, read from the window's picture as the commonest
+    // colour of a ring just outside the text.
+    struct Reading
+    {
+        QString text;
+        QColor fore, back;
+        double ratio = 0;
+    };
+    Reading read(QQuickItem *label, const QImage &picture)
+    {
+        QQuickItem *text = label->inherits("QQuickText") ? label : nullptr;
+        for (QQuickItem *it : ui.visualItems(label))
+            if (!text && it->inherits("QQuickText"))
+                text = it;
+        Reading r;
+        if (!text)
+            return r;
+        r.text = text->property("text").toString();
+        const qreal dpr = picture.devicePixelRatio();
+        const QRect box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).toAlignedRect().adjusted(-2, -2, 2, 2);
+        QHash<QRgb, int> counts;
+        auto count = [&](int x, int y) {
+            const QPoint p(qRound(x * dpr), qRound(y * dpr));
+            if (picture.rect().contains(p))
+                ++counts[picture.pixel(p) | 0xff000000];
+        };
+        for (int x = box.left(); x <= box.right(); ++x) {
+            count(x, box.top());
+            count(x, box.bottom());
+        }
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            count(box.left(), y);
+            count(box.right(), y);
+        }
+        QRgb back = 0;
+        int best = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > best) {
+                best = it.value();
+                back = it.key();
+            }
+        r.back = QColor(back);
+        QColor c = text->property("color").value<QColor>();
+        double alpha = c.alphaF();
+        for (QQuickItem *it = text; it; it = it->parentItem())
+            alpha *= it->opacity();
+        r.fore = QColor::fromRgbF(c.redF() * alpha + r.back.redF() * (1 - alpha),
+                                  c.greenF() * alpha + r.back.greenF() * (1 - alpha),
+                                  c.blueF() * alpha + r.back.blueF() * (1 - alpha));
+        r.ratio = contrast(r.fore, r.back);
+        return r;
     }
 
 private slots:
@@ -353,6 +421,56 @@ private slots:
     }
 
     // Opened without a list (as the prize page does), the voucher list fetches its own.
+    // Every status the member reads in the lists stands out from what lies behind
+    // it by at least 4.5:1, and none is drawn as a (disabled) control.
+    void statusLabelsAreReadable_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("statuses");
+        QTest::newRow("pending orders") << kCard << kPassword << "WinUserPendingOrders" << "status"
+                                        << QStringList{"待入住"};
+        QTest::newRow("stays") << kCard << kPassword << "WinMemberHistories" << "reviewState"
+                               << QStringList{"去点评", "去点评", "已点评"};
+        QTest::newRow("gift applications") << "8800002" << "gold2027" << "WinGiftApplications" << "status"
+                                           << QStringList{"待审核 · 点击取消", "已批准", "已领取", "未通过", "已取消"};
+    }
+    void statusLabelsAreReadable()
+    {
+        QFETCH(QString, card);
+        QFETCH(QString, password);
+        QFETCH(QString, screen);
+        QFETCH(QString, label);
+        QFETCH(QStringList, statuses);
+        QVERIFY(m.signIn(card, password));
+        if (screen == QLatin1String("WinUserPendingOrders"))
+            ViewControl::i()->showCardPendingOrders();
+        else if (screen == QLatin1String("WinMemberHistories"))
+            ViewControl::i()->showMemberHistories();
+        else
+            QVERIFY(ui.open(MemberScreens::screenUrl("WinGiftApplications")));
+        QVERIFY(ui.waitForScreen(screen));
+        QVERIFY(m.idle());
+        QTRY_COMPARE(ui.items(label).size(), statuses.size());
+        ui.settle();
+        const QImage picture = ui.win->grabWindow();
+        QStringList shown;
+        QStringList unreadable;
+        for (QQuickItem *item : ui.items(label)) {
+            const Reading r = read(item, picture);
+            shown << r.text;
+            if (r.ratio < 4.5)
+                unreadable << QStringLiteral("%1: %2 on %3 is %4:1").arg(r.text, r.fore.name(), r.back.name()).arg(r.ratio, 0, 'f', 2);
+        }
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+        for (QQuickItem *item : ui.items(label))
+            QVERIFY2(!item->inherits("QQuickAbstractButton"), qPrintable(label));
+        for (int n = 0; n < statuses.size(); ++n)
+            QVERIFY2(shown.value(n).contains(statuses.at(n)), qPrintable(shown.join('|')));
+    }
+
     void vouchersWithoutAList_data()
     {
         QTest::addColumn<QString>("card");
