@@ -123,16 +123,19 @@ private slots:
         const QHash<QString, QString> unknownOutcome{{QStringLiteral("register"), QStringLiteral("注册结果未知")},
                                                      {QStringLiteral("profile"), QStringLiteral("修改资料结果未知")},
                                                      {QStringLiteral("reset password"), QStringLiteral("重置密码结果未知")}};
+        const bool send = unknownOutcome.contains(road) || road == QLatin1String("review")
+                          || road == QLatin1String("apply") || road == QLatin1String("cancel");
         if (mode == QLatin1String("server_failure")) {
             QVERIFY(ui.waitForAlert());
             QCOMPARE(ui.alertText(), kBusy);
             ui.shoot(QStringLiteral("member-faults/%1_%2").arg(method, mode));
             QVERIFY(ui.pressAlertOk());
-        } else if (unknownOutcome.contains(road) || !screen.isEmpty()) {
+        } else if (send || !screen.isEmpty()) {
             QVERIFY(ui.waitForAlert());
-            const QString told = unknownOutcome.value(road, QStringLiteral("未能取得"));
-            QVERIFY2(ui.alertText().startsWith(told), qPrintable(ui.alertText()));
-            QVERIFY(!ui.alertText().contains(QStringLiteral("请重试")));
+            QCOMPARE(ui.dialogCount(), 1);
+            const QString told = send ? unknownOutcome.value(road, QStringLiteral("结果未知")) : QStringLiteral("未能取得");
+            QVERIFY2(ui.alertText().contains(told) && !ui.alertText().contains(QStringLiteral("请重试")),
+                     qPrintable(ui.alertText()));
             ui.shoot(QStringLiteral("member-faults/%1_%2").arg(method, mode));
             QVERIFY(ui.pressAlertOk());
         } else {
@@ -159,8 +162,8 @@ private slots:
         } else if (!screen.isEmpty()) {
             QVERIFY(ui.item(control)->isEnabled());
         } else if (road == QLatin1String("review") || road == QLatin1String("apply")) {
-            // Sent once: the control stays off until the form is opened again.
-            QVERIFY(!ui.find(control)->isEnabled());
+            // The form is usable again, with what was typed.
+            QVERIFY(ui.find(control)->isEnabled());
             if (road == QLatin1String("review"))
                 QCOMPARE(ui.text("content"), QStringLiteral("早餐丰富"));
         } else if (road == QLatin1String("cancel")) {
@@ -198,19 +201,11 @@ private slots:
                                                                              : "giftList")
                     > 0);
         } else if (road == QLatin1String("review")) {
-            QVERIFY(ui.back());
-            QVERIFY(ui.waitForScreen(QStringLiteral("WinMemberHistories")));
-            QVERIFY(tapRow("history", 0));
-            QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
             QVERIFY(ui.tap(control));
             QVERIFY(ui.waitForAlert());
             QCOMPARE(ui.alertText(), slow ? QStringLiteral("该次入住已点评过") : QStringLiteral("点评成功"));
             QVERIFY(ui.pressAlertOk());
         } else if (road == QLatin1String("apply")) {
-            QVERIFY(ui.back());
-            QVERIFY(ui.waitForScreen(QStringLiteral("WinGifts")));
-            QVERIFY(tapRow("gift", 1));
-            QVERIFY(ui.waitForScreen(QStringLiteral("WinApplyGift")));
             QVERIFY(ui.tap(control));
             QVERIFY(ui.waitForAlert());
             QCOMPARE(ui.alertText(), QStringLiteral("您的申请已经提交给酒店\n请等待酒店的审核！"));

@@ -461,8 +461,8 @@ void FakeGateway::forward(QTcpSocket *socket, const Request &r, int dropAfterMs,
             });
             return;
         }
-        if (delayMs > 0) { // the upstream did the work; its answer comes late
-            QTimer::singleShot(delayMs, guard.data(), [this, guard, a] {
+        if (delayMs > 0) { // slow: the stand-in's answer, late
+            QTimer::singleShot(delayMs, this, [this, guard, a] {
                 if (guard)
                     answer(guard, a);
             });

@@ -2,19 +2,6 @@
 
 #include "AppConfig.h"
 
-QString SendFailure::changeText(const Fault &fault, const QString &action, const QString &howToCheck)
-{
-    switch (fault.kind()) {
-    case Fault::Refused:
-        return fault.message();
-    case Fault::NotSent:
-        return action + QStringLiteral("失败（") + fault.message() + QStringLiteral("），请检查网络后再试。");
-    case Fault::Unknown:
-        break;
-    }
-    return Fault::unknownOutcomeText(action, fault.message(), howToCheck);
-}
-
 QString SendFailure::readText(const Fault &fault, const QString &what)
 {
     if (fault.kind() == Fault::Refused)

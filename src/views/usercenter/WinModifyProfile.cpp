@@ -10,6 +10,7 @@
 #include "views/components/Dialog.h"
 #include "views/components/TopScreen.h"
 #include "views/usercenter/SendFailure.h"
+#include "views/usercenter/SendOutcome.h"
 
 #include <QPointer>
 #include <memory>
@@ -57,7 +58,7 @@ QString WinModifyProfile::successText()
 
 QString WinModifyProfile::failureText(const Fault &fault)
 {
-    return SendFailure::changeText(fault, QStringLiteral("修改资料"),
+    return SendOutcome::failureText(fault, QStringLiteral("修改资料"),
                                    QStringLiteral("请稍后重新登录，在“我的资料”中查看是否已经修改。"));
 }
 

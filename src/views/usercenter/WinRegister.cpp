@@ -11,6 +11,7 @@
 #include "views/components/TopScreen.h"
 #include "views/usercenter/RegisterDraft.h"
 #include "views/usercenter/SendFailure.h"
+#include "views/usercenter/SendOutcome.h"
 
 #include <memory>
 
@@ -94,7 +95,7 @@ QString WinRegister::failureText(const Fault &fault)
 {
     // Whether the card exists shows through the password reset: the gateway texts
     // the card number and a new password to the mobile of a registered card.
-    return SendFailure::changeText(fault, QStringLiteral("注册"),
+    return SendOutcome::failureText(fault, QStringLiteral("注册"),
                                    QStringLiteral("请先在登录页的“忘记密码”中用注册时填写的证件号和手机号码重置密码：如果已注册成功，"
                                                   "卡号和新密码会以短信发到您的手机")
                                        + SendFailure::bookingPhoneHint() + QStringLiteral("。"));

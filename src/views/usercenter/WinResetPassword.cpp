@@ -6,6 +6,7 @@
 #include "views/components/Dialog.h"
 #include "views/components/TopScreen.h"
 #include "views/usercenter/SendFailure.h"
+#include "views/usercenter/SendOutcome.h"
 
 WinResetPassword::WinResetPassword(QQuickItem *parent) : QQuickItem(parent)
 {
@@ -33,7 +34,7 @@ QString WinResetPassword::successText()
 
 QString WinResetPassword::failureText(const Fault &fault)
 {
-    return SendFailure::changeText(fault, QStringLiteral("重置密码"),
+    return SendOutcome::failureText(fault, QStringLiteral("重置密码"),
                                    QStringLiteral("新密码会以短信发到您的手机，请先等候几分钟查看短信，没有收到再重新重置")
                                        + SendFailure::bookingPhoneHint() + QStringLiteral("。"));
 }
