@@ -249,10 +249,6 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     // Nothing listens here: the start-up requests of each fresh state fail at once.
     AppConfig::i()->set_host(QStringLiteral("http://127.0.0.1:1"));
-    ModelLocator::setCityNameLookup([](const QString &code) {
-        ++g_lookups;
-        return InfoDAO::getCityNameByCode(code);
-    });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     printRatios();

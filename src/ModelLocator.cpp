@@ -148,13 +148,14 @@ void ModelLocator::applyHotelList(const Answer &answer)
     const QList<Hotel *> list = answer.records<Hotel>(QStringLiteral("hotels"));
     if (list.isEmpty())
         return;
-    const CityNameLookup &lookup = cityLookup();
     QList<QObject *> records;
     records.reserve(list.size());
+    // City codes in order of first appearance; a hotel without a code counts as
+    // the code none, which has no name.
+    QStringList codes;
     QSet<QString> seenCodes;
     bool seenNoCode = false;
     QSet<QString> brands(m_hotelBrands.cbegin(), m_hotelBrands.cend());
-    const qsizetype citiesBefore = m_hotelCityNames.size();
     const qsizetype brandsBefore = m_hotelBrands.size();
     m_hotels.reserve(m_hotels.size() + list.size());
     for (Hotel *h : list) {
@@ -165,11 +166,11 @@ void ModelLocator::applyHotelList(const Answer &answer)
         if (code.isNull()) {
             if (!seenNoCode) {
                 seenNoCode = true;
-                m_hotelCityNames.append(QString()); // no code, no name
+                codes.append(QString());
             }
         } else if (!seenCodes.contains(code)) {
             seenCodes.insert(code);
-            m_hotelCityNames.append(lookup ? lookup(code) : InfoDAO::getCityNameByCode(code));
+            codes.append(code);
         }
 
         const QString brand = h->brand();
@@ -178,8 +179,21 @@ void ModelLocator::applyHotelList(const Answer &answer)
             m_hotelBrands.append(brand);
         }
     }
+    const CityNameLookup &lookup = cityLookup();
+    if (lookup) {
+        for (const QString &code : std::as_const(codes))
+            m_hotelCityNames.append(code.isNull() ? QString() : lookup(code));
+    } else {
+        QStringList known;
+        for (const QString &code : std::as_const(codes))
+            if (!code.isNull())
+                known.append(code);
+        const QHash<QString, QString> names = InfoDAO::getCityNamesByCodes(known);
+        for (const QString &code : std::as_const(codes))
+            m_hotelCityNames.append(code.isNull() ? QString() : names.value(code));
+    }
     m_hotelList->append(records);
-    if (m_hotelCityNames.size() != citiesBefore)
+    if (!codes.isEmpty())
         emit hotelCityNamesChanged();
     if (m_hotelBrands.size() != brandsBefore)
         emit hotelBrandsChanged();
