@@ -1,7 +1,6 @@
 #include "EditionConfig.h"
 
-#include "util/DateUtil.h"
-
+#include <QDate>
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
@@ -24,10 +23,10 @@ const QList<EditionConfig::Key> &keyTable()
         {"tovu9_client_page", K::Address, "tovu9"},
         {"merrin_client_page1", K::Address, "merrin"},
         {"merrin_client_page2", K::Address, "merrin"},
-        {"merrin_food_phones", K::TelephoneList, "merrin"},
+        {"merrin_food_phones", K::TelephoneList, "merrin", EditionConfig::foodPhoneCount},
         {"merrin_review_date", K::Date, "merrin"},
         {"tbqolreuma", K::Text, "merrin"},
-        {"shake_voucher_types", K::VoucherTypeList, "tiskel"},
+        {"shake_voucher_types", K::VoucherTypeList, "tiskel", EditionConfig::voucherTypeCount},
     };
     return table;
 }
@@ -85,6 +84,14 @@ bool EditionConfig::isVoucherType(const QString &text)
 {
     static const QRegularExpression type(QStringLiteral("^[0-9]{19}[A-Za-z0-9]{4}$"));
     return type.match(text).hasMatch();
+}
+
+bool EditionConfig::isDate(const QString &text)
+{
+    // The app's own date parser rolls "2014-13-01" over into the next year; a
+    // configured day must be one as written.
+    static const QRegularExpression shape(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    return shape.match(text).hasMatch() && QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).isValid();
 }
 
 bool EditionConfig::needsFile(const QString &homeStyle) const
@@ -189,7 +196,7 @@ bool EditionConfig::readXml(const QByteArray &xml, const QString &fileName, QStr
                 fault = QStringLiteral("%1 is %2").arg(name, present ? QStringLiteral("empty") : QStringLiteral("missing"));
             else if (k.kind == Kind::Address && !isAddress(text))
                 fault = QStringLiteral("%1 is not an http or https address: \"%2\"").arg(name, text);
-            else if (k.kind == Kind::Date && !DateUtil::parse(text).isValid())
+            else if (k.kind == Kind::Date && !isDate(text))
                 fault = QStringLiteral("%1 is not a date YYYY-MM-DD: \"%2\"").arg(name, text);
             break;
         }
@@ -214,8 +221,8 @@ bool EditionConfig::readXml(const QByteArray &xml, const QString &fileName, QStr
                     fault = QStringLiteral("%1, item %2, is not a voucher type (19 digits and a four-character suffix): \"%3\"")
                                 .arg(name).arg(n + 1).arg(item);
             }
-            if (fault.isEmpty() && k.kind == Kind::VoucherTypeList && e.items.size() != voucherTypeCount)
-                fault = QStringLiteral("%1 holds %2 items where %3 belong").arg(name).arg(e.items.size()).arg(voucherTypeCount);
+            if (fault.isEmpty() && k.count > 0 && e.items.size() != k.count)
+                fault = QStringLiteral("%1 holds %2 items where %3 belong").arg(name).arg(e.items.size()).arg(k.count);
             break;
         }
         }

@@ -45,6 +45,7 @@ public:
         const char *name;
         Kind kind;
         const char *styles; // the home styles that need the key, space-separated
+        int count = 0;      // a list key: exactly this many items (0: one or more)
     };
     static QList<Key> keys();
     static bool isList(Kind kind)
@@ -78,7 +79,10 @@ public:
     static bool isTelephone(const QString &text);
     // A voucher type of the chain's server: 19 digits and a four-character suffix.
     static bool isVoucherType(const QString &text);
+    // A real calendar day written YYYY-MM-DD (no rolling over of month or day).
+    static bool isDate(const QString &text);
     static constexpr int voucherTypeCount = 9;
+    static constexpr int foodPhoneCount = 4;
 
 private:
     friend class Singleton<EditionConfig>;

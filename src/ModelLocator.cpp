@@ -1,5 +1,7 @@
 #include "ModelLocator.h"
 
+#include "service/InFlight.h"
+
 #include <QPointer>
 
 #include "AppConfig.h"
@@ -90,11 +92,18 @@ void ModelLocator::setUser(Card *card)
     if (m_user == card)
         return;
     Card *old = m_user;
+    const QString oldNo = old ? old->card_no() : QString();
+    const QString newNo = card ? card->card_no() : QString();
     if (card) {
         card->setParent(this);
         QQmlEngine::setObjectOwnership(card, QQmlEngine::CppOwnership);
     }
     m_user = card;
+    if (bool(old) != bool(card) || oldNo != newNo) {
+        ++m_userSession;
+        // The last member's pending moves and sends no longer hold anything shut.
+        InFlight::instance()->dropAll(QString::fromLatin1(InFlight::MEMBER_PREFIX));
+    }
     if (old && old->parent() == this)
         old->deleteLater();
     emit userChanged();

@@ -34,8 +34,21 @@ class ModelLocator : public Singleton<ModelLocator>
 
 public:
     Card *user() const { return m_user; }
-    // The state keeps the card (it becomes a child of the state).
+    // The state keeps the card (it becomes a child of the state). Another card
+    // number (log-out, another member) starts a new member session.
     void setUser(Card *card);
+    // Counts member sessions: an answer asked for by one member must not reach
+    // the screens or caches of nobody or of the next member.
+    quint64 userSession() const { return m_userSession; }
+    // fn, run only while the member session it was made in lasts.
+    template <class F>
+    static auto forUser(F fn)
+    {
+        return [session = i()->userSession(), fn = std::move(fn)](auto &&...args) {
+            if (i()->userSession() == session)
+                fn(std::forward<decltype(args)>(args)...);
+        };
+    }
     SearchCondition *condition() const { return m_condition; }
     Order *order() const { return m_order; }
     void setOrder(Order *order);
@@ -77,6 +90,7 @@ private:
     void silentSignInAnswer(const Answer &answer);
 
     QPointer<Card> m_user;
+    quint64 m_userSession = 0;
     SearchCondition *m_condition = nullptr;
     QPointer<Order> m_order;
     QString m_currentHotelId;

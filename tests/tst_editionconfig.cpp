@@ -151,6 +151,17 @@ private slots:
             << doc(QByteArray(m).replace("4008208820", "400;reboot")) << "merrin_food_phones, item 4, is not a telephone number";
         QTest::newRow("a review date that is not one") << "merrin"
             << doc(QByteArray(m).replace("2014-12-30", "30.12.2014")) << "merrin_review_date is not a date";
+        // A day as written, never rolled over into another one.
+        for (const char *day : {"2014-12-32", "2014-13-01", "2014-00-00", "12-30-2014", "2015-02-29", "2014-12-3", "2014-12-30T00:00"})
+            QTest::newRow(qPrintable(QStringLiteral("review date %1").arg(QLatin1String(day)))) << "merrin"
+                << doc(QByteArray(m).replace("2014-12-30", day))
+                << QStringLiteral("merrin_review_date is not a date YYYY-MM-DD: \"%1\"").arg(QLatin1String(day));
+        // The restaurant page has four labels: exactly four numbers.
+        QTest::newRow("three restaurant numbers") << "merrin"
+            << doc(QByteArray(m).replace("<item>4008208820</item>", "")) << "merrin_food_phones holds 3 items where 4 belong";
+        QTest::newRow("five restaurant numbers") << "merrin"
+            << doc(QByteArray(m).replace("<item>4008208820</item>", "<item>4008208820</item><item>021-7777777</item>"))
+            << "merrin_food_phones holds 5 items where 4 belong";
         QTest::newRow("a client page not on the web") << "merrin"
             << doc(QByteArray(m).replace("https://m.a.example/news/2", "file:///etc/hosts")) << "merrin_client_page2 is not an http or https address";
         QTest::newRow("no hotel id") << "merrin"
@@ -170,6 +181,29 @@ private slots:
         QVERIFY(c->readXml(doc(validMerrin() + voucherTypes(9)), QStringLiteral("edition.xml")));
         QCOMPARE(c->checkFor(style), QString());
         QVERIFY(c->readFile(QString::fromLatin1(EditionConfig::defaultPath)));
+    }
+
+    // Real days pass, leap day included; nothing else does.
+    void datesAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("date");
+        QTest::newRow("the shipped day") << "2014-12-30" << true;
+        QTest::newRow("a leap day") << "2016-02-29" << true;
+        QTest::newRow("no leap day that year") << "2015-02-29" << false;
+        QTest::newRow("day 32") << "2014-12-32" << false;
+        QTest::newRow("month 13") << "2014-13-01" << false;
+        QTest::newRow("zeros") << "2014-00-00" << false;
+        QTest::newRow("month first") << "12-30-2014" << false;
+        QTest::newRow("unpadded") << "2014-1-05" << false;
+        QTest::newRow("full-width digits") << QString::fromUtf8("２０１４-12-30") << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void datesAsWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, date);
+        QCOMPARE(EditionConfig::isDate(text), date);
     }
 
     void unreadableFile()

@@ -32,6 +32,7 @@ struct Call
     int faults = 0;
     Answer answer;
     QString message;
+    Fault::Kind kind = Fault::Unknown;
     int done() const { return results + faults; }
 };
 } // namespace
@@ -69,9 +70,10 @@ class TestGateway : public QObject
         };
         GatewayFault onFault;
         if (withFault)
-            onFault = [call](const QString &message) {
+            onFault = [call](const Fault &fault) {
                 ++call->faults;
-                call->message = message;
+                call->message = fault.message();
+                call->kind = fault.kind();
             };
         wrapper(params, onResult, onFault);
         QElapsedTimer t;
@@ -122,6 +124,10 @@ private slots:
         const QStringList names = GatewayService::methodNames();
         QCOMPARE(wrappers.size(), 28);
         QCOMPARE(names.size(), 28);
+        // An answer that confirms every state-changing method.
+        FakeGateway::Answer confirming;
+        confirming.body = R"({"card_no":"8800009","room_order_id":"R1","voucher":{"voucher_no":"V1"}})";
+        gw->setDefaultAnswer(confirming);
         for (int i = 0; i < wrappers.size(); ++i) {
             auto call = send(wrappers[i], {{"k", i}});
             QCOMPARE(call->results, 1);
@@ -446,6 +452,153 @@ private slots:
             QVERIFY2(!text.contains(accountPassword), qPrintable(text));
             QVERIFY2(!text.contains(memberPassword), qPrintable(text));
         }
+    }
+
+    // Every call goes out once, whatever happens to its connection: a booking or a
+    // registration must never be sent again behind the guest's back.
+    void sentOnceWhenTheConnectionCloses_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("closeAfterWork");
+        for (const QString &m : GatewayService::methodNames()) {
+            QTest::newRow(qPrintable(m + " closed")) << m << false;
+            QTest::newRow(qPrintable(m + " dropped")) << m << true;
+        }
+    }
+    void sentOnceWhenTheConnectionCloses()
+    {
+        QFETCH(QString, method);
+        QFETCH(bool, closeAfterWork);
+        if (closeAfterWork)
+            QVERIFY(gw->setFault(method, QStringLiteral("drop"), 20));
+        else
+            gw->closeOn(method);
+        const QVariantMap params{{"card_no", "8001"}};
+        auto call = std::make_shared<Call>();
+        const int before = NetworkActivity::instance()->pending();
+        GatewayService::doRemote(params, method, [call](const Answer &) { ++call->results; },
+                                 [call](const Fault &f) {
+                                     ++call->faults;
+                                     call->kind = f.kind();
+                                     call->message = f.message();
+                                 });
+        QTRY_COMPARE_WITH_TIMEOUT(NetworkActivity::instance()->pending(), before, 5000);
+        QTest::qWait(150); // a second send would arrive now
+        QCOMPARE(gw->count(method), 1);
+        QCOMPARE(call->faults, 1);
+        QCOMPARE(call->results, 0);
+        QCOMPARE(call->kind, Fault::Unknown);
+    }
+
+    // What each failure tells a form: the server's refusal, a send that never
+    // reached it, or an outcome nobody knows.
+    void faultKinds_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("refused by the server") << "server_failure" << int(Fault::Refused);
+        QTest::newRow("closed") << "close" << int(Fault::Unknown);
+        QTest::newRow("html") << "html" << int(Fault::Unknown);
+        QTest::newRow("http 500") << "http500" << int(Fault::Unknown);
+        QTest::newRow("time-out") << "timeout" << int(Fault::Unknown);
+        QTest::newRow("connection refused") << "refused" << int(Fault::NotSent);
+    }
+    void faultKinds()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, kind);
+        if (fault == QLatin1String("timeout")) {
+            JsonService::setTimeoutMs(200);
+            gw->silenceOn("add_question");
+        } else if (fault == QLatin1String("refused")) {
+            quint16 port;
+            {
+                QTcpServer probe;
+                QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+                port = probe.serverPort();
+            }
+            configure("<hotelgroup_id>120</hotelgroup_id>", QStringLiteral("http://127.0.0.1:%1").arg(port));
+        } else {
+            QVERIFY(gw->setFault("add_question", fault));
+        }
+        auto call = send(&GatewayService::addQuestion, {});
+        QCOMPARE(call->faults, 1);
+        QCOMPARE(int(call->kind), kind);
+        QVERIFY(!call->message.isEmpty());
+        if (kind == Fault::Refused) // the server's own text
+            QCOMPARE(call->message, QStringLiteral("The server is busy, please try again later"));
+    }
+
+    // A change counts as done only on the server's word; a read keeps taking an
+    // empty answer as none.
+    void stateChangesNeedTheServersWord_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("done");
+        const QList<QPair<QString, QByteArray>> confirmed{
+            {"register_card", R"({"card_no":"8800009","card_type_id":"1"})"},
+            {"modify_card_profile", "{}"},
+            {"reset_card_password", "{}"},
+            {"create_order", R"({"room_order_id":"R5"})"},
+            {"create_crs_order", R"({"room_order_id":5})"},
+            {"cancel_order", "{}"},
+            {"cancel_crs_order", "{}"},
+            {"add_review", R"({"review_id":3})"},
+            {"add_question", "{}"},
+            {"apply_gift", "{}"},
+            {"cancel_gift_application", "{}"},
+            {"sell_voucher", R"({"voucher":{"voucher_no":"V1"}})"},
+        };
+        for (const auto &c : confirmed) {
+            QTest::newRow(qPrintable(c.first + " confirmed")) << c.first << c.second << true;
+            QTest::newRow(qPrintable(c.first + " empty body")) << c.first << QByteArray() << false;
+            QTest::newRow(qPrintable(c.first + " null")) << c.first << QByteArray("null") << false;
+            QTest::newRow(qPrintable(c.first + " a list")) << c.first << QByteArray("[]") << false;
+        }
+        QTest::newRow("create_order without its number") << "create_order" << QByteArray("{}") << false;
+        QTest::newRow("create_order with an empty number") << "create_order" << QByteArray(R"({"room_order_id":""})") << false;
+        QTest::newRow("register_card without a card number") << "register_card" << QByteArray(R"({"rate_code":"MEM"})") << false;
+        QTest::newRow("sell_voucher without a voucher") << "sell_voucher" << QByteArray("{}") << false;
+        QTest::newRow("sell_voucher with a text voucher") << "sell_voucher" << QByteArray(R"({"voucher":"V1"})") << false;
+        QTest::newRow("a read: empty body") << "list_gifts" << QByteArray() << true;
+        QTest::newRow("a read: null") << "get_card_orders" << QByteArray("null") << true;
+    }
+    void stateChangesNeedTheServersWord()
+    {
+        QFETCH(QString, method);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, done);
+        gw->reply(method, body);
+        auto call = std::make_shared<Call>();
+        const int before = NetworkActivity::instance()->pending();
+        GatewayService::doRemote({}, method, [call](const Answer &) { ++call->results; },
+                                 [call](const Fault &f) {
+                                     ++call->faults;
+                                     call->kind = f.kind();
+                                 });
+        QTRY_COMPARE_WITH_TIMEOUT(NetworkActivity::instance()->pending(), before, 5000);
+        QCOMPARE(call->results, done ? 1 : 0);
+        QCOMPARE(call->faults, done ? 0 : 1);
+        if (!done)
+            QCOMPARE(call->kind, Fault::Unknown);
+        QCOMPARE(GatewayService::changesState(method), !method.startsWith("list_") && !method.startsWith("get_"));
+        // Without a failure callback nothing at all happens, as for a transport failure.
+        call = std::make_shared<Call>();
+        GatewayService::doRemote({}, method, [call](const Answer &) { ++call->results; }, {});
+        QTRY_COMPARE_WITH_TIMEOUT(NetworkActivity::instance()->pending(), before, 5000);
+        QCOMPARE(call->results, done ? 1 : 0);
+        QVERIFY(alerts.isEmpty());
+    }
+
+    void unknownOutcomeTextSaysWhatToDo()
+    {
+        const QString t = Fault::unknownOutcomeText(QStringLiteral("订单提交"), QStringLiteral("网络连接超时"),
+                                                    QStringLiteral("请拨打预订电话查询。"));
+        QVERIFY(t.startsWith(QStringLiteral("订单提交结果未知（网络连接超时）")));
+        QVERIFY(t.contains(QStringLiteral("不要重复提交")));
+        QVERIFY(t.endsWith(QStringLiteral("请拨打预订电话查询。")));
+        QVERIFY(!t.contains(QStringLiteral("请重试")));
     }
 
     void encodeQueryIsFormEncoding()

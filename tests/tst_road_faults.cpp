@@ -18,6 +18,8 @@
 #include "service/UserManager.h"
 #include "util/SysUtil.h"
 
+#include "service/GatewayService.h"
+
 #include <QtTest>
 #include <functional>
 
@@ -215,7 +217,9 @@ private slots:
             };
             row("slow", 600, "answer");
             row("slow", 4000, "silent"); // beyond the time-out
-            row("empty", 0, "none");
+            // An empty body is none for a read; a change it does not confirm is no
+            // result at all (a failure of unknown outcome for a failure callback).
+            row("empty", 0, GatewayService::changesState(roads.value(road).method) ? "silent" : "none");
             row("html", 0, "silent");
             row("http500", 0, "silent");
             row("close", 0, "silent");

@@ -306,14 +306,8 @@ private slots:
         if (road == QLatin1String("question")) {
             QVERIFY(ui.waitForAlert());
             QCOMPARE(ui.dialogCount(), 1);
-            if (empty) {
-                // An empty answer is a result: the question counts as sent.
-                QCOMPARE(ui.alertText(), QStringLiteral("留言成功"));
-                QVERIFY(ui.pressAlertOk());
-                QVERIFY(ui.waitForScreen("GroupHome3View"));
-                QCOMPARE(storedQuestions(), 0);
-                return;
-            }
+            // An empty answer does not confirm the question: no success is shown.
+            QVERIFY(ui.alertText() != QStringLiteral("留言成功"));
             if (serverFailure)
                 QCOMPARE(ui.alertText(), kBusy);
             else

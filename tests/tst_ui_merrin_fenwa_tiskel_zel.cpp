@@ -181,6 +181,19 @@ private slots:
         d.shoot(QStringLiteral("MerrinHomeView"));
     }
 
+    // The plain skin paints the configured home colour, read on each arrival.
+    void merrinHomeColour()
+    {
+        const QString shipped = AppConfig::i()->home_back_color();
+        for (const char *colour : {"#123456", "#F6F3EA"}) {
+            AppConfig::i()->set_home_back_color(QLatin1String(colour));
+            QVERIFY(showHome(QStringLiteral("merrin")));
+            QCOMPARE(d.screen<MerrinHomeView>()->backColor(), QLatin1String(colour));
+            QCOMPARE(d.item(QStringLiteral("homeBackground"))->property("color").value<QColor>(), QColor(QLatin1String(colour)));
+        }
+        AppConfig::i()->set_home_back_color(shipped);
+    }
+
     // The introduction: news 6101 opens its detail; an empty answer does nothing;
     // a refusal shows the server's text.
     void merrinIntroduction_data()

@@ -402,6 +402,74 @@ private slots:
         QCOMPARE(blanks, 1);
     }
 
+    // Every day stands under its own weekday, read from where the cells lie: the
+    // 1st of each month under the header of its weekday, and the days after it
+    // one column on, wrapping after Saturday.
+    void datePickerDaysUnderTheirWeekdays_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QStringList>("firstWeekdays"); // of the three months shown
+        QTest::newRow("Dec 2014: Mon, Thu, Sun") << QDate(2014, 12, 20) << QStringList{"一", "四", "日"};
+        QTest::newRow("Dec 2026: Tue, Fri, Mon") << QDate(2026, 12, 20) << QStringList{"二", "五", "一"};
+        QTest::newRow("Mar 2027: Mon, Thu, Sat") << QDate(2027, 3, 31) << QStringList{"一", "四", "六"};
+    }
+    void datePickerDaysUnderTheirWeekdays()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QStringList, firstWeekdays);
+        WinChooseDate::setClock([today] { return QDateTime(today, QTime(9, 0)); });
+        condition()->set_check_in_date(QDateTime(today, QTime(0, 0)));
+        condition()->set_check_out_date(QDateTime(today.addDays(1), QTime(0, 0)));
+        ServiceControl::i()->setSettingStartDate(true);
+        QVERIFY(ui.open(CHOOSE_DATE));
+        ui.settle();
+        const QStringList names{"日", "一", "二", "三", "四", "五", "六"};
+        for (int m = 0; m < 3; ++m) {
+            const QDate first = QDate(today.year(), today.month(), 1).addMonths(m);
+            DateRenderer *one = cell(QDateTime(first, QTime(0, 0)));
+            QVERIFY(one);
+            // The header of the column the 1st lies in, in the 1st's own month.
+            QQuickItem *box = one->parentItem();
+            while (box && !box->inherits("CalendarBox"))
+                box = box->parentItem();
+            QVERIFY(box);
+            auto column = [&](DateRenderer *c) {
+                const double x = c->mapToScene({c->width() / 2, 0}).x();
+                for (int w = 0; w < 7; ++w) {
+                    QQuickItem *head = ui.items(QStringLiteral("weekday_%1").arg(w), box).value(0);
+                    if (!head)
+                        return -2;
+                    const double left = head->mapToScene({0, 0}).x();
+                    if (x >= left && x < left + head->width())
+                        return w;
+                }
+                return -1;
+            };
+            QCOMPARE(names.value(column(one)), firstWeekdays.at(m));
+            // Each later day one column on; a new row after Saturday.
+            for (QDate d = first; d.month() == first.month(); d = d.addDays(1)) {
+                DateRenderer *c = cell(QDateTime(d, QTime(0, 0)));
+                QVERIFY(c);
+                QCOMPARE(column(c), d.dayOfWeek() % 7);
+                const int row = (d.day() - 1 + first.dayOfWeek() % 7) / 7;
+                QCOMPARE(qRound(c->y() / c->height()), row);
+            }
+        }
+        if (QTest::currentDataTag() == QByteArray("Dec 2026: Tue, Fri, Mon")) {
+            // February 2027 in view: it begins on a Monday.
+            QQuickItem *feb = cell(day(2027, 2, 1));
+            while (feb && !feb->inherits("CalendarBox"))
+                feb = feb->parentItem();
+            QVERIFY(feb);
+            auto *flick = ui.item(QStringLiteral("dates"));
+            const double y = feb->mapToItem(flick->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
+            const double bottom = flick->property("contentHeight").toDouble() - flick->height();
+            flick->setProperty("contentY", std::clamp(y, 0.0, std::max(0.0, bottom)));
+            QTest::qWait(50);
+            ui.shoot(QStringLiteral("WinChooseDate_feb"));
+        }
+    }
+
     void datePickerPresses_data()
     {
         QTest::addColumn<bool>("choosingCheckIn");

@@ -2,6 +2,7 @@
 
 #include "AppConfig.h"
 
+#include <QHash>
 #include <QStringList>
 
 void GatewayService::addAccountParams(QVariantMap &params)
@@ -16,10 +17,67 @@ void GatewayService::addAccountParams(QVariantMap &params)
     params.insert(QStringLiteral("locale"), c->locale());
 }
 
+namespace {
+// The state-changing methods and the answer key that confirms each ("" for any object).
+const QHash<QString, QString> &confirmationKeys()
+{
+    static const QHash<QString, QString> keys{
+        {QStringLiteral("register_card"), QStringLiteral("card_no")},
+        {QStringLiteral("modify_card_profile"), QString()},
+        {QStringLiteral("reset_card_password"), QString()},
+        {QStringLiteral("create_order"), QStringLiteral("room_order_id")},
+        {QStringLiteral("create_crs_order"), QStringLiteral("room_order_id")},
+        {QStringLiteral("cancel_order"), QString()},
+        {QStringLiteral("cancel_crs_order"), QString()},
+        {QStringLiteral("add_review"), QString()},
+        {QStringLiteral("add_question"), QString()},
+        {QStringLiteral("apply_gift"), QString()},
+        {QStringLiteral("cancel_gift_application"), QString()},
+        {QStringLiteral("sell_voucher"), QStringLiteral("voucher")},
+    };
+    return keys;
+}
+} // namespace
+
+bool GatewayService::changesState(const QString &method)
+{
+    return confirmationKeys().contains(method);
+}
+
+QString GatewayService::confirmationKey(const QString &method)
+{
+    return confirmationKeys().value(method);
+}
+
+bool GatewayService::confirms(const QString &method, const Answer &answer)
+{
+    if (!changesState(method))
+        return true;
+    if (!answer.value().isObject())
+        return false;
+    const QString key = confirmationKey(method);
+    if (key.isEmpty())
+        return true;
+    if (key == QLatin1String("voucher"))
+        return !answer.at(key).isNone();
+    return !answer.text(key).isEmpty();
+}
+
 void GatewayService::doRemote(QVariantMap params, const QString &method, GatewayResult onResult,
                               GatewayFault onFault)
 {
     addAccountParams(params);
+    if (changesState(method)) {
+        // "Done" only on the server's word; no word is an outcome nobody knows.
+        onResult = [method, onResult = std::move(onResult), onFault](const Answer &answer) {
+            if (confirms(method, answer)) {
+                if (onResult)
+                    onResult(answer);
+            } else if (onFault) {
+                onFault(Fault(Fault::Unknown, QStringLiteral("服务器没有确认结果")));
+            }
+        };
+    }
     JsonService::doJson(AppConfig::i()->host() + QStringLiteral("/gateway"), params, method,
                         std::move(onResult), std::move(onFault));
 }

@@ -47,4 +47,12 @@ public:
 
     // The names of the twenty-eight methods, in the order of the wrappers.
     static const QStringList &methodNames();
+
+    // Methods that change something on the server. Their success counts only when
+    // the answer says so: an object, holding the key given here when it is not
+    // empty. Anything else (an empty body, a JSON null, an object without the key)
+    // reaches the failure callback as a fault of unknown outcome.
+    static bool changesState(const QString &method);
+    static QString confirmationKey(const QString &method);
+    static bool confirms(const QString &method, const Answer &answer);
 };

@@ -173,7 +173,9 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
 
     NetworkActivity::instance()->begin();
-    QNetworkReply *reply = network()->get(req);
+    // A custom "GET": Qt re-sends a plain GET on a connection that closed before
+    // the answer, and gateway GETs change things (book, register, cancel, sell).
+    QNetworkReply *reply = network()->sendCustomRequest(req, QByteArrayLiteral("GET"));
     // The transfer time-out only measures silence; a server that answers a byte
     // at a time must not hold the request past the limit either.
     QTimer::singleShot(g_timeoutMs, reply, [reply] {
@@ -185,17 +187,9 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
         reply->deleteLater();
         NetworkActivity::instance()->end();
         if (reply->error() != QNetworkReply::NoError) {
-            if (onFault) {
-                const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                QString text;
-                if (reply->error() == QNetworkReply::OperationCanceledError)
-                    text = QStringLiteral("网络连接超时");
-                else if (status >= 400)
-                    text = QStringLiteral("服务器错误（%1）").arg(status);
-                else
-                    text = QStringLiteral("网络连接失败");
-                onFault(text);
-            }
+            if (onFault)
+                onFault(transportFault(reply->error(),
+                                       reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()));
             return;
         }
         Answer answer;
@@ -207,14 +201,38 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
             break;
         case Outcome::ServerFailure:
             if (onFault)
-                onFault(message);
+                onFault(Fault(Fault::Refused, message));
             else
                 alert(message);
             break;
         case Outcome::TransportFailure:
+            // Something answered, but not the gateway's JSON: nobody can tell what
+            // the server did.
             if (onFault)
-                onFault(message);
+                onFault(Fault(Fault::Unknown, message));
             break;
         }
     });
+}
+
+Fault JsonService::transportFault(QNetworkReply::NetworkError error, int httpStatus)
+{
+    switch (error) {
+    // The request never reached the server.
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::ProtocolUnknownError:
+        return Fault(Fault::NotSent, QStringLiteral("网络连接失败"));
+    case QNetworkReply::OperationCanceledError:
+        return Fault(Fault::Unknown, QStringLiteral("网络连接超时"));
+    default:
+        break;
+    }
+    if (httpStatus >= 400)
+        return Fault(Fault::Unknown, QStringLiteral("服务器错误（%1）").arg(httpStatus));
+    return Fault(Fault::Unknown, QStringLiteral("网络连接失败"));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "service/Answer.h"
+#include "service/Fault.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
@@ -14,7 +16,8 @@
 // The answer of one gateway call; none for an empty body or a JSON null. Reading a
 // key of a none answer gives an absent value, so answer.records<Hotel>("hotels") is empty.
 using GatewayResult = std::function<void(const Answer &answer)>;
-using GatewayFault = std::function<void(const QString &message)>;
+// A failure: the server's refusal or a transport failure, with its kind (Fault).
+using GatewayFault = std::function<void(const Fault &fault)>;
 
 // App-wide count of gateway requests in flight; the title bar shows it as the
 // busy indicator.
@@ -40,7 +43,9 @@ private:
 };
 
 // Sends one GET request, decodes the JSON answer, tells server failures from
-// results and calls back.
+// results and calls back. A request goes out exactly once: a connection that
+// closes before the answer is a failure of unknown outcome, never a second send
+// (Qt's HTTP layer would re-send a plain GET, and gateway GETs book and cancel).
 class JsonService
 {
 public:
@@ -64,6 +69,10 @@ public:
     // transport failure (message). Kept apart from the socket for tests and fuzzing.
     enum class Outcome { Result, ServerFailure, TransportFailure };
     static Outcome interpret(const QByteArray &body, Answer *answer, QString *message);
+
+    // The failure of a finished reply that did not succeed at the transport level:
+    // its kind (never sent, or sent with no usable answer) and the guest's text.
+    static Fault transportFault(QNetworkReply::NetworkError error, int httpStatus);
 
     static QNetworkAccessManager *network();
 

@@ -58,7 +58,12 @@ Core.MerrinHomeView {
         }
     }
 
-    Rectangle { anchors.fill: parent; color: "#F6F3EA" }
+    // The plain screen skin: the chain's home colour, no picture.
+    Rectangle {
+        objectName: "homeBackground"
+        anchors.fill: parent
+        color: root.backColor !== "" ? root.backColor : "#FFFFFF"
+    }
 
     // Its title is set but never seen: the bar is hidden.
     TitleBar {

@@ -26,7 +26,7 @@ QByteArray reason(int status)
 
 const QStringList kModes = {QStringLiteral("none"),  QStringLiteral("slow"),    QStringLiteral("empty"),
                             QStringLiteral("html"),  QStringLiteral("http500"), QStringLiteral("server_failure"),
-                            QStringLiteral("close")};
+                            QStringLiteral("close"), QStringLiteral("drop")};
 } // namespace
 
 QString FakeGateway::Request::value(const QString &name) const
@@ -299,6 +299,10 @@ std::optional<FakeGateway::Answer> FakeGateway::answerFor(const Request &r)
         found = m_default;
     if (found && mode == QLatin1String("slow"))
         found->delayMs = fault->ms;
+    if (found && mode == QLatin1String("drop")) {
+        found->drop = true;
+        found->delayMs = fault->ms;
+    }
     return found;
 }
 
@@ -357,7 +361,7 @@ void FakeGateway::onReadable(QTcpSocket *socket)
     }
     const std::optional<Answer> a = answerFor(r);
     if (!a) {
-        forward(socket, r);
+        forward(socket, r, dropMs(r));
         return;
     }
     if (a->silent)
@@ -377,9 +381,19 @@ void FakeGateway::onReadable(QTcpSocket *socket)
     }
 }
 
+int FakeGateway::dropMs(const Request &r) const
+{
+    auto fault = m_faults.constFind(r.method);
+    if (fault == m_faults.constEnd())
+        fault = m_faults.constFind(QStringLiteral("*"));
+    if (fault == m_faults.constEnd() || fault->mode != QLatin1String("drop"))
+        return -1;
+    return fault->ms;
+}
+
 void FakeGateway::answer(QTcpSocket *socket, const Answer &a)
 {
-    if (a.close) {
+    if (a.close || a.drop) {
         socket->abort();
         return;
     }
@@ -408,14 +422,14 @@ void FakeGateway::answer(QTcpSocket *socket, const Answer &a)
     socket->disconnectFromHost();
 }
 
-void FakeGateway::forward(QTcpSocket *socket, const Request &r)
+void FakeGateway::forward(QTcpSocket *socket, const Request &r, int dropAfterMs)
 {
     QNetworkRequest up(QUrl::fromEncoded(m_upstream.toLatin1() + r.target));
     if (r.headers.contains("content-type"))
         up.setRawHeader("Content-Type", r.headers.value("content-type"));
     QNetworkReply *reply = m_nam.sendCustomRequest(up, r.httpMethod, r.body);
     QPointer<QTcpSocket> guard(socket);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, guard] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, guard, dropAfterMs] {
         reply->deleteLater();
         if (!guard)
             return;
@@ -427,6 +441,13 @@ void FakeGateway::forward(QTcpSocket *socket, const Request &r)
         }
         a.body = reply->readAll();
         a.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+        if (dropAfterMs >= 0) { // the stand-in did the work; the app never hears
+            QTimer::singleShot(dropAfterMs, guard.data(), [guard] {
+                if (guard)
+                    guard->abort();
+            });
+            return;
+        }
         answer(guard, a);
     });
 }

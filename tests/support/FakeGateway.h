@@ -46,6 +46,7 @@ public:
         QByteArray body;
         int delayMs = 0;          // wait before answering
         bool close = false;       // close the connection instead of answering
+        bool drop = false;        // close the connection instead of sending the worked-out answer
         bool silent = false;      // never answer (for time-outs)
         bool hold = false;        // answer only on release()
         int trickleMs = 0;        // send the body one byte every trickleMs
@@ -98,6 +99,10 @@ public:
     // Breaks a method as the stand-in's test mode does: mode is one of slow (the
     // usual answer, ms late; 3000 when ms is 0), empty, html, http500,
     // server_failure, close, or none to mend it; method "*" is every method.
+    // One more mode of the fake's own: drop works the answer out as usual (from
+    // the table, or forwarded to the stand-in, which then does the work) and
+    // closes the connection instead of sending it, after ms when given: the
+    // server did it, the app never hears.
     // Faults win over answers and handler. False for an unknown mode.
     bool setFault(const QString &method, const QString &mode, int ms = 0);
     bool clearFault(const QString &method) { return setFault(method, QStringLiteral("none")); }
@@ -149,7 +154,8 @@ private:
     void onConnection();
     void onReadable(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Answer &a);
-    void forward(QTcpSocket *socket, const Request &r);
+    void forward(QTcpSocket *socket, const Request &r, int dropAfterMs = -1);
+    int dropMs(const Request &r) const; // -1 unless the method's fault is drop
     std::optional<Answer> answerFor(const Request &r);
 
     QTcpServer m_server;

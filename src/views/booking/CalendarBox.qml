@@ -27,11 +27,12 @@ Core.CalendarBox {
                 model: ["日", "一", "二", "三", "四", "五", "六"]
                 Text {
                     textFormat: Text.PlainText
+                    objectName: "weekday_" + index
                     width: 46
                     horizontalAlignment: Text.AlignHCenter
                     text: modelData
                     font.pixelSize: 13
-                    color: index === 0 || index === 6 ? "#c0392b" : "#777777"
+                    color: index === 0 || index === 6 ? "#c0392b" : "#666666"
                 }
             }
         }

@@ -56,11 +56,13 @@ void DateRenderer::componentComplete()
 void DateRenderer::setup()
 {
     m_setUp = true;
-    if (!m_date.isValid()) {
-        setVisible(false); // keeps its place in the grid
+    // A blank draws nothing and takes no press, but stays in the grid: the Grid
+    // positioner gives a hidden child no place, which would pull the month's
+    // first days under Sunday.
+    setOpacity(m_date.isValid() ? 1 : 0);
+    setEnabled(m_date.isValid());
+    if (!m_date.isValid())
         return;
-    }
-    setVisible(true);
     // A past day never changes again; later days follow the dates and the mode.
     // The queues outlive the picker until the next one clears them, so the
     // subscription must do nothing once this cell is gone.

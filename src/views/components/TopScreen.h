@@ -13,3 +13,13 @@ inline bool isTopScreen(const QQuickItem *screen)
         return true;
     return stack->property("currentItem").value<QQuickItem *>() == screen;
 }
+
+// The screen on top when it is a T (a form whose answer arrived): the form tells
+// the guest itself then; otherwise the app does, over whatever screen is up.
+template <class T>
+T *shownScreen()
+{
+    QObject *stack = ViewControl::i()->navigator();
+    QQuickItem *top = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+    return qobject_cast<T *>(top);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "SendCase.h"
+
+inline QList<SendCase> listSendCases()
+{
+    return {};
+}
