@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QHostAddress>
 #include <QXmlStreamReader>
 
 namespace {
@@ -33,6 +34,43 @@ AppConfig::AppConfig()
     readFile(configPath(), &m_loadError);
 }
 
+bool AppConfig::isSecureAddress(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return false;
+    const QString host = url.host(); // QUrl keeps host names in lower case
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+}
+
+QString AppConfig::hostFault(const QString &host)
+{
+    if (host.isEmpty())
+        return QStringLiteral("host is missing or empty");
+    const QUrl url(host, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    // The gateway's paths are appended to it: a query or fragment would swallow them.
+    if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QStringLiteral("host is not an https address: \"%1\"").arg(host);
+    if (!isSecureAddress(url))
+        return QStringLiteral("host is a plain http address of another machine: \"%1\"; the gateway's calls carry "
+                              "the account password, so it must be https (plain http only to 127.0.0.1, ::1 or "
+                              "localhost)")
+            .arg(host);
+    return {};
+}
+
+QString AppConfig::checkHost() const
+{
+    const QString fault = hostFault(m_host);
+    return fault.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(m_fileName, fault);
+}
+
 bool AppConfig::readFile(const QString &path, QString *error)
 {
     QFile f(path);
@@ -55,6 +93,7 @@ uint AppConfig::parseColor(const QString &text)
 
 bool AppConfig::readXml(const QByteArray &xml, const QString &fileName, QString *error)
 {
+    m_fileName = fileName;
     QHash<QString, QString> values;
     QXmlStreamReader r(xml);
     int depth = 0;

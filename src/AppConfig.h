@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QQmlEngine>
 #include <QString>
+#include <QUrl>
 #include <limits>
 
 // The chain's packaged configuration ("vendor/config.xml"), read once on first use,
@@ -64,6 +65,16 @@ public:
     // Empty when the file was read; otherwise names the file and the fault.
     QString loadError() const { return m_loadError; }
 
+    // Every gateway call carries the account password (and some a member's card
+    // password) in its query, so requests go over https only; plain http is allowed
+    // to this machine alone (127.0.0.1, ::1, localhost), where the local stand-in
+    // answers.
+    static bool isSecureAddress(const QUrl &url);
+    // Why a host value cannot serve as the gateway's base address; empty when it can.
+    static QString hostFault(const QString &host);
+    // Empty when host can be used; otherwise the file's name, the key and the fault.
+    QString checkHost() const;
+
     // Fills the fields from the XML text of a configuration file. Returns false and
     // sets *error (file name and parse error) when the text is not well-formed.
     bool readXml(const QByteArray &xml, const QString &fileName, QString *error = nullptr);
@@ -75,5 +86,6 @@ public:
 private:
     friend class Singleton<AppConfig>;
     AppConfig();
+    QString m_fileName;
     QString m_loadError;
 };

@@ -137,6 +137,13 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
             *error = config->loadError();
         return false;
     }
+    // Before anything is sent: the gateway's address must keep its secrets off the wire.
+    const QString hostError = config->checkHost();
+    if (!hostError.isEmpty()) {
+        if (error)
+            *error = hostError;
+        return false;
+    }
     config->set_locale(locale);
     // A client-edition home needs its edition's values; other homes start without them.
     const QString editionError = EditionConfig::i()->checkFor(config->home_style());

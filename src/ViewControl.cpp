@@ -333,14 +333,22 @@ QUrl ViewControl::hotelMapUrl(const QString &hotelId) const
                 + QStringLiteral("&locale=zh_CN"));
 }
 
+// A map page of a host that fails the address rule is not loaded: the web view
+// stays empty.
+static void loadMap(QObject *webView, const QUrl &url)
+{
+    if (AppConfig::isSecureAddress(url))
+        webView->setProperty("url", url);
+}
+
 void ViewControl::loadMultiHotelMap(const QStringList &texts, QObject *webView)
 {
     if (webView)
-        webView->setProperty("url", multiHotelMapUrl(texts));
+        loadMap(webView, multiHotelMapUrl(texts));
 }
 
 void ViewControl::loadHotelMap(QObject *hotel, QObject *webView)
 {
     if (hotel && webView)
-        webView->setProperty("url", hotelMapUrl(hotel->property("hotel_id").toString()));
+        loadMap(webView, hotelMapUrl(hotel->property("hotel_id").toString()));
 }

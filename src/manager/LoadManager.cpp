@@ -1,5 +1,6 @@
 #include "manager/LoadManager.h"
 
+#include "AppConfig.h"
 #include "manager/FileManager.h"
 #include "service/JsonService.h"
 
@@ -127,9 +128,9 @@ void LoadManager::load(const QString &url, QObject *receiver, Callback callback,
         }
     }
 
+    // Pictures come from the gateway's host: https, or plain http to this machine.
     const QUrl target(url);
-    const QString scheme = target.scheme().toLower();
-    if (!target.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!AppConfig::isSecureAddress(target))
         return;
 
     QNetworkRequest request(target);

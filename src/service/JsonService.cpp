@@ -1,5 +1,6 @@
 #include "service/JsonService.h"
 
+#include "AppConfig.h"
 #include "util/CloneUtil.h"
 
 #include <QJsonArray>
@@ -168,6 +169,14 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
 {
     QUrl url(baseUrl + QLatin1Char('/') + method);
     url.setQuery(QString::fromLatin1(encodeQuery(params)), QUrl::StrictMode);
+    // The query carries the account password: never in the clear to another machine.
+    if (!AppConfig::isSecureAddress(url)) {
+        if (onFault)
+            QTimer::singleShot(0, [onFault = std::move(onFault)] {
+                onFault(Fault(Fault::NotSent, QStringLiteral("服务器地址不是安全的 https 地址，请求未发送")));
+            });
+        return;
+    }
     QNetworkRequest req(url);
     req.setTransferTimeout(g_timeoutMs);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -189,7 +198,8 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
         if (reply->error() != QNetworkReply::NoError) {
             if (onFault)
                 onFault(transportFault(reply->error(),
-                                       reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()));
+                                       reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                                       reply->errorString()));
             return;
         }
         Answer answer;
@@ -215,13 +225,17 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
     });
 }
 
-Fault JsonService::transportFault(QNetworkReply::NetworkError error, int httpStatus)
+Fault JsonService::transportFault(QNetworkReply::NetworkError error, int httpStatus, const QString &networkMessage)
 {
     switch (error) {
+    // The certificate failed the check (expired, self-signed, another host's): the
+    // request never went out, and the network says why.
+    case QNetworkReply::SslHandshakeFailedError:
+        return Fault(Fault::NotSent, networkMessage.isEmpty() ? QStringLiteral("网络连接失败")
+                                                              : QStringLiteral("安全连接失败：%1").arg(networkMessage));
     // The request never reached the server.
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::SslHandshakeFailedError:
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyAuthenticationRequiredError:

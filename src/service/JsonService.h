@@ -71,8 +71,10 @@ public:
     static Outcome interpret(const QByteArray &body, Answer *answer, QString *message);
 
     // The failure of a finished reply that did not succeed at the transport level:
-    // its kind (never sent, or sent with no usable answer) and the guest's text.
-    static Fault transportFault(QNetworkReply::NetworkError error, int httpStatus);
+    // its kind (never sent, or sent with no usable answer) and the guest's text. A
+    // refused certificate keeps the network's own message (networkMessage).
+    static Fault transportFault(QNetworkReply::NetworkError error, int httpStatus,
+                                const QString &networkMessage = {});
 
     static QNetworkAccessManager *network();
 
