@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "AppConfig.h"
+#include "Solvane.h"
 #include "ViewControl.h"
 #include "model/Card.h"
 #include "model/Hotel.h"
@@ -60,24 +61,31 @@ ModelLocator::ModelLocator()
     m_condition->set_check_out_date(DateUtil::addDate(now, 1));
     m_condition->set_city_name(config->city());
 
-    HotelManager::getSubHotelList(guarded(this, [this](const Answer &answer) { applyHotelList(answer); }));
+    // The list is applied after the first screen's first frame: its records and the
+    // reference database's first open are no part of what that frame needs.
+    HotelManager::getSubHotelList(guarded(this, [this](const Answer &answer) {
+        Solvane::afterFirstFrame(this, [this, answer] { applyHotelList(answer); });
+    }));
 
     if (!groupMode && !config->hotel_id().isEmpty())
         m_currentHotelId = config->hotel_id();
 
     // The credential store answers when it can; nothing waits for it. A saved
-    // password signs the member in then.
+    // password signs the member in then. It is asked after the first frame: the
+    // store's connection (a message bus on the desktop) is no part of that frame.
     QPointer<ModelLocator> self(this);
-    SysUtil::readCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD), QStringLiteral(""),
-                        [self, savedCardNo](const QString &savedPassword) {
-                            if (!self || savedPassword.isEmpty())
-                                return;
-                            UserManager::signIn(savedCardNo, savedPassword,
-                                                guarded(self.data(), [self](const Answer &answer) {
-                                                    if (self)
-                                                        self->silentSignInAnswer(answer);
-                                                }));
-                        });
+    Solvane::afterFirstFrame(this, [self, savedCardNo] {
+        SysUtil::readCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD), QStringLiteral(""),
+                            [self, savedCardNo](const QString &savedPassword) {
+                                if (!self || savedPassword.isEmpty())
+                                    return;
+                                UserManager::signIn(savedCardNo, savedPassword,
+                                                    guarded(self.data(), [self](const Answer &answer) {
+                                                        if (self)
+                                                            self->silentSignInAnswer(answer);
+                                                    }));
+                            });
+    });
 }
 
 void ModelLocator::silentSignInAnswer(const Answer &answer)
