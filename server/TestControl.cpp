@@ -17,7 +17,10 @@ bool TestControl::parseMode(const QString &text, Mode *mode)
 
 void TestControl::set(const QString &method, Fault fault)
 {
-    if (fault.mode == Mode::None)
+    // "none" for "*" clears every fault, those of single methods too.
+    if (fault.mode == Mode::None && method == QLatin1String("*"))
+        m_faults.clear();
+    else if (fault.mode == Mode::None)
         m_faults.remove(method);
     else
         m_faults.insert(method, fault);

@@ -3,6 +3,7 @@
 #include "AppConfig.h"
 #include "EditionConfig.h"
 #include "ViewControl.h"
+#include "WebEngineLog.h"
 #include "service/JsonService.h"
 #include "views/components/Dialog.h"
 #include "views/components/Modals.h"
@@ -302,6 +303,7 @@ int Solvane::run(int argc, char *argv[])
     // Layouts are written in 160-dpi units: Qt's device-independent pixels, scaled
     // by the exact density ratio.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    WebEngineLog::quiet();
     std::optional<QGuiApplication> app;
     if (!QCoreApplication::instance())
         app.emplace(argc, argv);

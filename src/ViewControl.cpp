@@ -310,7 +310,7 @@ static QString encodePart(const QString &s)
 
 static QString coordinate(double v)
 {
-    return std::isnan(v) ? QStringLiteral("NaN") : QString::number(v, 'g', 15);
+    return CloneUtil::numberText(v); // NaN before any fix
 }
 
 QUrl ViewControl::multiHotelMapUrl(const QStringList &texts) const

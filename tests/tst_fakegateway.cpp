@@ -96,6 +96,29 @@ private slots:
         QVERIFY(!fake.setFault(QStringLiteral("card_login"), QStringLiteral("sometimes")));
     }
 
+    // "none" for "*" mends every method, those broken one by one too, on both.
+    void mendingEveryMethodMendsSingleOnes()
+    {
+        FakeGateway fake;
+        fake.forwardTo(server.url());
+        const QString account = QStringLiteral("?sob.sob_code=LANTING&sob.password=20271101&sob.hotelgroup_id=120&locale=zh_CN");
+        for (const bool real : {true, false}) {
+            const auto set = [&](const QString &method, const QString &mode) {
+                return real ? server.setFault(method, mode) : fake.setFault(method, mode);
+            };
+            const QString base = (real ? server.url() : fake.host()) + QStringLiteral("/gateway/");
+            QVERIFY(set(QStringLiteral("list_gifts"), QStringLiteral("http500")));
+            QVERIFY(set(QStringLiteral("*"), QStringLiteral("empty")));
+            QCOMPARE(get(base + QStringLiteral("list_gifts") + account).status, 500); // its own fault wins over "*"
+            QVERIFY(get(base + QStringLiteral("list_news") + account).body.isEmpty());
+            QVERIFY(set(QStringLiteral("*"), QStringLiteral("none")));
+            const Reply gifts = get(base + QStringLiteral("list_gifts") + account);
+            QCOMPARE(gifts.status, 200);
+            QVERIFY2(gifts.body.contains("\"gifts\""), gifts.body.constData());
+            QVERIFY(get(base + QStringLiteral("list_news") + account).body.contains("news_list"));
+        }
+    }
+
     void inFrontOfTheStandIn()
     {
         FakeGateway fake;

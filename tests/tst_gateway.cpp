@@ -190,13 +190,17 @@ private slots:
         QTest::newRow("real with fraction") << QVariant(187.5) << true << "187.5";
         QTest::newRow("whole real") << QVariant(198.0) << true << "198";
         QTest::newRow("short real") << QVariant(0.1) << true << "0.1";
-        QTest::newRow("real from arithmetic") << QVariant(0.1 + 0.2) << true << "0.30000000000000004";
+        // The float tail of arithmetic goes: 15 significant digits at most.
+        QTest::newRow("real from arithmetic") << QVariant(0.1 + 0.2) << true << "0.3";
         // Plain decimals on the wire, never the exponent form.
         QTest::newRow("real 100000") << QVariant(100000.0) << true << "100000";
         QTest::newRow("real 2.5e6") << QVariant(2.5e6) << true << "2500000";
         QTest::newRow("real 1e-7") << QVariant(1e-7) << true << "0.0000001";
         QTest::newRow("real 123456.75") << QVariant(123456.75) << true << "123456.75";
         QTest::newRow("negative real -0.000025") << QVariant(-0.000025) << true << "-0.000025";
+        QTest::newRow("real -1.23e-05") << QVariant(-1.23e-05) << true << "-0.0000123";
+        // A whole number keeps every digit (a card number sent as a number).
+        QTest::newRow("whole real of 16 digits") << QVariant(6225880112345678.0) << true << "6225880112345678";
         QTest::newRow("flag true") << QVariant(true) << true << "true";
         QTest::newRow("flag false") << QVariant(false) << true << "false";
         QTest::newRow("empty text") << QVariant(QStringLiteral("")) << true << "";

@@ -2,6 +2,7 @@
 // listening, and says clearly when it never does. Played with stand-ins for the
 // stand-in and the app, so nothing is built or installed.
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -60,6 +61,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DIR", dir.path());
         env.insert("SOLVANE_RUN_NO_BUILD", "1");
+        env.insert("QT_QPA_PLATFORM", "offscreen"); // no display needed
         env.insert("SOLVANE_GATEWAY_BIN", gw);
         env.insert("SOLVANE_APP_BIN", app);
         env.insert("SOLVANE_GATEWAY_WAIT", waitS);
@@ -84,6 +86,68 @@ private slots:
             // The stand-in's own words are shown with the failure.
             const QString own = gateway.contains("in use") ? "port 8960 in use" : "still seeding";
             QVERIFY2(err.contains(own), qPrintable(err));
+        }
+    }
+
+    // Without a display the app cannot start: the script says so before it
+    // installs or builds anything. With one it builds the app and the stand-in only.
+    void display_data()
+    {
+        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM, empty: unset
+        QTest::addColumn<QString>("display");  // DISPLAY, empty: unset
+        QTest::addColumn<bool>("builds");
+        QTest::newRow("no display") << "" << "" << false;
+        QTest::newRow("xcb, no display") << "xcb" << "" << false;
+        QTest::newRow("display") << "" << ":99" << true;
+        QTest::newRow("offscreen") << "offscreen" << "" << true;
+    }
+    void display()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(bool, builds);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // Stand-ins for the installer and the build tools, which note that they ran.
+        QDir().mkpath(dir.filePath("bin"));
+        QVERIFY(writeScript(dir.filePath("bin/dpkg-query"), "echo \"dpkg-query\" >> \"$DIR/ran\"; printf 'install ok installed'\n"));
+        QVERIFY(writeScript(dir.filePath("bin/apt-get"), "echo apt-get >> \"$DIR/ran\"; exit 1\n"));
+        QVERIFY(writeScript(dir.filePath("bin/cmake"), "echo cmake >> \"$DIR/ran\"\n"));
+        QVERIFY(writeScript(dir.filePath("bin/ninja"), "echo \"ninja $*\" >> \"$DIR/ran\"\n"));
+        QVERIFY(writeScript(dir.filePath("gateway"), "echo 'listening on http://127.0.0.1:8960'; exec sleep 20\n"));
+        QVERIFY(writeScript(dir.filePath("app"), "echo started > \"$DIR/app-saw\"\n"));
+
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SOLVANE_RUN_NO_BUILD"})
+            env.remove(QString::fromLatin1(name));
+        if (!platform.isEmpty())
+            env.insert("QT_QPA_PLATFORM", platform);
+        if (!display.isEmpty())
+            env.insert("DISPLAY", display);
+        env.insert("PATH", dir.filePath("bin") + ':' + env.value("PATH"));
+        env.insert("DIR", dir.path());
+        env.insert("SOLVANE_GATEWAY_BIN", dir.filePath("gateway"));
+        env.insert("SOLVANE_APP_BIN", dir.filePath("app"));
+        env.insert("SOLVANE_DATA", dir.filePath("data"));
+        run.setProcessEnvironment(env);
+        run.start("bash", {QStringLiteral(SOLVANE_SOURCE_DIR "/scripts/run")});
+        QVERIFY(run.waitForFinished(15000));
+        const QString err = QString::fromUtf8(run.readAllStandardError());
+        QFile ran(dir.filePath("ran"));
+        const QStringList steps = ran.open(QIODevice::ReadOnly) ? QString::fromUtf8(ran.readAll()).split('\n', Qt::SkipEmptyParts)
+                                                                : QStringList();
+        if (builds) {
+            QCOMPARE(run.exitCode(), 0);
+            QVERIFY2(!steps.isEmpty() && steps.last().startsWith("ninja ") && steps.last().endsWith(" solvane_app solvane-gateway"),
+                     qPrintable(steps.join(" | ")));
+            QVERIFY(QFile::exists(dir.filePath("app-saw")));
+        } else {
+            QCOMPARE(run.exitCode(), 1);
+            QVERIFY2(steps.isEmpty(), qPrintable(steps.join(" | ")));
+            QVERIFY(!QFile::exists(dir.filePath("app-saw")));
+            QCOMPARE(err.trimmed().count('\n'), 0); // one line
+            QVERIFY2(err.contains("no display") && err.contains("xvfb-run"), qPrintable(err));
         }
     }
 };

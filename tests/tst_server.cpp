@@ -9,11 +9,16 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +60,26 @@ class TestServer : public QObject
 {
     Q_OBJECT
 
+public:
+    // Run as its own child by standInEndsWithAbortedTest: starts a stand-in, says
+    // its process id and aborts, as a failing test does, with no destructor run.
+    static void initMain()
+    {
+        if (!qEnvironmentVariableIsSet("TST_SERVER_ABORT_WITH_STAND_IN"))
+            return;
+        int argc = 1;
+        char name[] = "tst_server";
+        char *argv[] = {name, nullptr};
+        QCoreApplication app(argc, argv);
+        auto *gateway = new GatewayProcess;
+        if (!gateway->start())
+            ::_exit(3);
+        std::printf("%lld\n", gateway->processId());
+        std::fflush(stdout);
+        std::abort();
+    }
+
+private:
     GatewayProcess m_gateway;
     QNetworkAccessManager m_nam;
 
@@ -1003,6 +1028,30 @@ private slots:
         QVERIFY(failed(call(QStringLiteral("get_order_detail"), {{"room_order_id", id}, {"mobile_or_email", "13512345678"}})));
         QCOMPARE(login(cardNo, QStringLiteral("persist1")).value(QStringLiteral("login_result")).toString(), QStringLiteral("2"));
         QCOMPARE(login(QStringLiteral("8800001"), QStringLiteral("lanting123"))[QStringLiteral("card")][QStringLiteral("card_score")].toDouble(), 3200.0);
+    }
+
+    void standInEndsWithAbortedTest()
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TST_SERVER_ABORT_WITH_STAND_IN"), QStringLiteral("1"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        bool ok = false;
+        const qint64 pid = child.readAllStandardOutput().trimmed().toLongLong(&ok);
+        QVERIFY2(ok && pid > 0, "the child did not start its stand-in");
+        // Ended means gone, or a zombie waiting for a reaper that is not its test.
+        const auto running = [pid] {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!stat.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray line = stat.readAll();
+            const qsizetype close = line.lastIndexOf(')');
+            return close < 0 || line.mid(close + 2, 1) != "Z";
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!running(), 10000);
     }
 
     void testEndpointsNeedTestMode()

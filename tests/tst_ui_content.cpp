@@ -387,11 +387,12 @@ private slots:
         QVERIFY(bare);
         QVERIFY(bare->img().isEmpty());
         QVERIFY(ui.items(QStringLiteral("img"), bare).isEmpty());
-        auto *news = qobject_cast<News *>(bare->record());
+        // The list and its records go when the detail covers it.
+        const QString title = qobject_cast<News *>(bare->record())->title();
         QVERIFY(ui.tap(bare));
         QVERIFY(ui.waitForScreen(NEWS_DETAIL));
         QVERIFY(!ui.item(QStringLiteral("img")));
-        QCOMPARE(ui.text(QStringLiteral("titleLabel")), news->title());
+        QCOMPARE(ui.text(QStringLiteral("titleLabel")), title);
         QTest::qWait(200);
         QCOMPARE(allImageRequests(), pictures);
     }

@@ -74,7 +74,7 @@ private slots:
         view.setResizeMode(QQuickView::SizeViewToRootObject);
         const QUrl picture = QUrl::fromLocalFile(banner());
         view.setInitialProperties({{QStringLiteral("bannerSource"), picture}, {QStringLiteral("homePicture"), picture}});
-        view.setSource(QUrl(QStringLiteral("qrc:/Solvane/views/components/StyleGallery.qml")));
+        view.setSource(QUrl(QStringLiteral("qrc:/gallery/StyleGallery.qml")));
         QVERIFY2(view.status() == QQuickView::Ready, qPrintable(QDebug::toString(view.errors())));
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));

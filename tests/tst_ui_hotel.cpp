@@ -16,8 +16,18 @@
 #include "views/hotel/RoomTypeStatusRenderer.h"
 #include "views/hotel/VGroupPhotos.h"
 #include "views/hotel/WinHotelDetail.h"
+#include "WebEngineLog.h"
 
 static const char *DETAIL = ViewControl::WIN_HOTEL_DETAIL;
+
+// What reaches the log below the app's filter of the web engine's start-up talk.
+static QtMessageHandler g_testLog = nullptr;
+static QStringList g_logged;
+static void recordLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    g_logged << (context.category ? QString::fromLatin1(context.category) + QStringLiteral(": ") : QString()) + message;
+    g_testLog(type, context, message);
+}
 static const char *CHOOSE_DATE = "qrc:/Solvane/views/booking/WinChooseDate.qml";
 
 class TestUiHotel : public QObject
@@ -75,6 +85,9 @@ class TestUiHotel : public QObject
 private slots:
     void initTestCase()
     {
+        // As the app runs: the map tab below is the first web view of the run.
+        g_testLog = qInstallMessageHandler(recordLog);
+        WebEngineLog::quiet();
         QVERIFY2(server.start(), qPrintable(server.errorString()));
         gw = std::make_unique<FakeGateway>();
         gw->forwardTo(server.url());
@@ -443,6 +456,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(view->property("loadProgress").toInt(), 100, 20000);
         QTest::qWait(500);
         ui.shoot(QStringLiteral("WinHotelDetail_map"));
+        // The engine started without a word; a real warning still shows.
+        for (const QString &line : std::as_const(g_logged))
+            QVERIFY2(!line.contains(QLatin1String("QWebEngine")) && !line.contains(QLatin1String("webenginecontext"))
+                         && !line.contains(QLatin1String("Sandboxing")),
+                     qPrintable(line));
+        QTest::ignoreMessage(QtWarningMsg, "map view not available: test");
+        qWarning("map view not available: test");
+        QCOMPARE(g_logged.last(), QStringLiteral("default: map view not available: test"));
         AppConfig::i()->set_locale(QStringLiteral("zh_CN"));
         // Another tab: gone.
         QVERIFY(showTab(QStringLiteral("intro")));

@@ -20,8 +20,9 @@ QString HotelSearchResult::minListPriceDesc() const
         if (running < 0 || running > p)
             running = p;
     }
+    // The same money text as the room rows of the hotel detail.
     if (running > 0)
-        return QStringLiteral("￥") + CloneUtil::numberText(running) + QStringLiteral("起");
+        return CloneUtil::moneyText(running) + QStringLiteral("起");
     return QStringLiteral("无价");
 }
 

@@ -404,14 +404,32 @@ QString CloneUtil::numberText(double d)
         return QStringLiteral("NaN");
     if (std::isinf(d))
         return d > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    // Plain decimals, never an exponent: the fewest digits that read back as the
-    // same double (100000, 2500000, 0.0000001, 187.5). Past 1e21 the digits would
-    // be noise, so those keep the exponent form.
-    if (std::fabs(d) >= 1e21)
-        return QString::number(d, 'g', QLocale::FloatingPointShortest);
     if (d == 0)
         return QStringLiteral("0"); // also for -0
-    return QString::number(d, 'f', QLocale::FloatingPointShortest);
+    // Past 1e21 the digits would be noise, so those keep the exponent form.
+    if (std::fabs(d) >= 1e21)
+        return QString::number(d, 'g', QLocale::FloatingPointShortest);
+    // A whole number is exact as it is (card numbers sent as numbers among them).
+    if (std::trunc(d) == d)
+        return QString::number(d, 'f', QLocale::FloatingPointShortest);
+    // Otherwise 15 significant digits, the most a double always holds, then the
+    // shortest plain text of that rounded value.
+    const double rounded = QString::number(d, 'e', 14).toDouble();
+    QString text = QString::number(rounded, 'f', QLocale::FloatingPointShortest);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+QString CloneUtil::amountText(double amount)
+{
+    return numberText(std::round(amount * 100) / 100);
+}
+
+QString CloneUtil::moneyText(double amount)
+{
+    // Only a positive amount is a price; none, 0 or not-a-number has none.
+    if (!(amount > 0) || std::isinf(amount))
+        return QStringLiteral("无价");
+    return QStringLiteral("￥") + amountText(amount);
 }
 
 QString CloneUtil::toText(const QVariant &value)

@@ -85,6 +85,13 @@ public:
     // The number a text spells (surrounding blanks allowed); the empty text gives 0,
     // anything else that is no number gives NaN.
     static double parseNumber(const QString &text);
-    // Shortest decimal text; integral values without a decimal point.
+    // The one decimal text of every number the app shows or sends: plain digits,
+    // never an exponent below 1e21; whole numbers exact and without a point;
+    // other values to 15 significant digits, so the tail of float arithmetic
+    // goes (0.1 + 0.2 gives 0.3, 1e-05 gives 0.00001).
     static QString numberText(double d);
+    // An amount of money: numberText of the amount rounded to the cent.
+    static QString amountText(double amount);
+    // A price label: "￥" and amountText, or "无价" without a positive amount.
+    static QString moneyText(double amount);
 };

@@ -140,7 +140,10 @@ bool FakeGateway::setFault(const QString &method, const QString &mode, int ms)
 {
     if (!kModes.contains(mode))
         return false;
-    if (mode == QLatin1String("none"))
+    // As on the stand-in, "none" for "*" mends every method.
+    if (mode == QLatin1String("none") && method == QLatin1String("*"))
+        m_faults.clear();
+    else if (mode == QLatin1String("none"))
         m_faults.remove(method);
     else
         m_faults.insert(method, {mode, mode == QLatin1String("slow") && ms == 0 ? 3000 : ms});

@@ -98,7 +98,8 @@ public:
 
     // Breaks a method as the stand-in's test mode does: mode is one of slow (the
     // usual answer, ms late; 3000 when ms is 0), empty, html, http500,
-    // server_failure, close, or none to mend it; method "*" is every method.
+    // server_failure, close, or none to mend it; method "*" is every method (none
+    // for "*" mends single methods too).
     // One more mode of the fake's own: drop works the answer out as usual (from
     // the table, or forwarded to the stand-in, which then does the work) and
     // closes the connection instead of sending it, after ms when given: the

@@ -12,6 +12,12 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+#endif
+
 GatewayProcess::GatewayProcess(QObject *parent) : QObject(parent) {}
 
 GatewayProcess::~GatewayProcess()
@@ -50,6 +56,16 @@ bool GatewayProcess::start(const Options &options, int timeoutMs)
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->setProgram(QStringLiteral(SOLVANE_GATEWAY_BIN));
     m_process->setArguments(args);
+#ifdef Q_OS_LINUX
+    // A test that aborts or is killed runs no destructor: the stand-in ends with
+    // the thread that started it instead of living on and holding its port.
+    const pid_t parent = getpid();
+    m_process->setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) // the parent ended before the line above
+            ::_exit(1);
+    });
+#endif
     m_process->start();
     if (!m_process->waitForStarted(10000)) {
         m_error = QStringLiteral("cannot start %1: %2").arg(QStringLiteral(SOLVANE_GATEWAY_BIN), m_process->errorString());
@@ -97,6 +113,11 @@ void GatewayProcess::stop()
     }
     m_process.reset();
     m_port = 0;
+}
+
+qint64 GatewayProcess::processId() const
+{
+    return m_process ? m_process->processId() : 0;
 }
 
 bool GatewayProcess::isRunning() const

@@ -10,7 +10,8 @@
 class QTemporaryDir;
 
 // Runs the real solvane-gateway binary on a free loopback port over a private data folder,
-// for tests and benchmarks that talk to it over HTTP.
+// for tests and benchmarks that talk to it over HTTP. On Linux the stand-in ends
+// when the thread that started it ends, also when the test aborts.
 class GatewayProcess : public QObject
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ public:
     void stop();
 
     bool isRunning() const;
+    qint64 processId() const; // 0 when not running
     QString url() const; // "http://127.0.0.1:PORT", no trailing slash
     quint16 port() const { return m_port; }
     QString dataDir() const;

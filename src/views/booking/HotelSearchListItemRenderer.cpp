@@ -2,6 +2,7 @@
 
 #include "AppConfig.h"
 #include "model/HotelSearchResult.h"
+#include "util/CloneUtil.h"
 #include "views/booking/RowImage.h"
 
 #include <cmath>
@@ -29,7 +30,7 @@ QString HotelSearchListItemRenderer::distanceText(double hotelLat, double hotelL
     if (std::isnan(hotelLat) || hotelLat == 0 || std::isnan(deviceLat))
         return QString();
     const double km = GetDistance(deviceLat, deviceLng, hotelLat, hotelLng);
-    return QStringLiteral("距离 ") + QString::number(km, 'g', 15) + QStringLiteral(" Km");
+    return QStringLiteral("距离 ") + CloneUtil::numberText(km) + QStringLiteral(" Km");
 }
 
 void HotelSearchListItemRenderer::setRecord(QObject *r)

@@ -39,11 +39,7 @@ QString RoomTypeStatusRenderer::priceTextFor(double price)
 
 QString RoomTypeStatusRenderer::moneyText(double amount)
 {
-    // Only a positive amount is a price; none, 0 or not-a-number has none.
-    if (!(amount > 0) || std::isinf(amount))
-        return QStringLiteral("无价");
-    // Two places, the currency's own; trailing zeros go (268.80 shows 268.8).
-    return QStringLiteral("￥") + CloneUtil::numberText(std::round(amount * 100) / 100);
+    return CloneUtil::moneyText(amount);
 }
 
 QString RoomTypeStatusRenderer::statusTextFor(int status)

@@ -47,7 +47,7 @@ Core.RoomTypeStatusRenderer {
         verticalAlignment: Text.AlignVCenter
         text: row.priceText
         font.pixelSize: 15
-        color: "#e8891d"
+        color: "#9A4500"
     }
     Text {
         id: status
@@ -81,16 +81,32 @@ Core.RoomTypeStatusRenderer {
         fillMode: Image.PreserveAspectCrop
         source: row.logoBytes
     }
+    // The server's description, bounded so the total below it always shows.
     Text {
+        id: desc
         textFormat: Text.PlainText
+        objectName: "desc"
         anchors.left: logo.right
         anchors.leftMargin: 10
         anchors.right: parent.right
         anchors.rightMargin: 10
         y: 46
         wrapMode: Text.Wrap
-        maximumLineCount: 5
-        text: row.room ? ((row.room.room_type_desc || "") + "\n共" + row.room.nights + "晚 总价 ￥" + row.room.total_price) : ""
+        maximumLineCount: 4
+        elide: Text.ElideRight
+        text: row.room ? (row.room.room_type_desc || "") : ""
+        font.pixelSize: 12
+        color: "#555555"
+    }
+    Text {
+        textFormat: Text.PlainText
+        objectName: "total"
+        anchors.left: desc.left
+        anchors.right: desc.right
+        anchors.top: desc.text !== "" ? desc.bottom : desc.top
+        anchors.topMargin: desc.text !== "" ? 4 : 0
+        elide: Text.ElideRight
+        text: row.room ? "共" + row.room.nights + "晚 总价 " + Core.Numbers.money(row.room.total_price) : ""
         font.pixelSize: 12
         color: "#555555"
     }

@@ -128,7 +128,7 @@ Core.WinHotelDetail {
                         x: 10; y: 8
                         width: parent.width - 20
                         spacing: 4
-                        Text { textFormat: Text.PlainText; text: model.record.secret_user_name + "  评分 " + model.record.score; font.pixelSize: 13; color: "#2a7ab0" }
+                        Text { textFormat: Text.PlainText; text: model.record.secret_user_name + "  评分 " + Core.Numbers.text(model.record.score); font.pixelSize: 13; color: "#2a7ab0" }
                         Text { textFormat: Text.PlainText; text: model.record.created_at || ""; font.pixelSize: 11; color: "#999999" }
                         Text { textFormat: Text.PlainText; width: parent.width; text: model.record.content || ""; wrapMode: Text.Wrap; font.pixelSize: 14; color: "#333333" }
                         Item {

@@ -34,7 +34,7 @@ Item {
                 Text {
                     objectName: "detail"
                     width: parent.width
-                    text: row.record ? row.record.score + " 积分  " + (row.record.apply_time || "") : ""
+                    text: row.record ? Core.Numbers.text(row.record.score) + " 积分  " + (row.record.apply_time || "") : ""
                     textFormat: Text.PlainText
                     color: "#777777"
                     font.pixelSize: 13

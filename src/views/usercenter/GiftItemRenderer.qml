@@ -47,7 +47,7 @@ Core.GiftItemRenderer {
                     textFormat: Text.PlainText
                     objectName: "score"
                     width: parent.width
-                    text: row.record && !isNaN(row.record.score) ? row.record.score + " 积分" : ""
+                    text: row.record && !isNaN(row.record.score) ? Core.Numbers.text(row.record.score) + " 积分" : ""
                     color: "#D9534F"
                     font.pixelSize: 14
                 }

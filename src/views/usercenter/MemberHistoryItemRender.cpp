@@ -56,7 +56,7 @@ QString MemberHistoryItemRender::feeText() const
     MemberHistory *s = asStay(m_record);
     if (!s)
         return QString();
-    return QStringLiteral("消费 ￥") + CloneUtil::numberText(s->total_fee()) + QStringLiteral("  积分 ")
+    return QStringLiteral("消费 ￥") + CloneUtil::amountText(s->total_fee()) + QStringLiteral("  积分 ")
            + CloneUtil::numberText(s->points());
 }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Solvane
+import Solvane.Core as Core
 
 // A row of the points log: what happened with the points, and when.
 Item {
@@ -19,7 +20,7 @@ Item {
                 width: parent.width
                 // A deposit entry moves no points: its type and amount instead.
                 text: !row.record ? "" : row.record.scoreLogDesc !== "" ? row.record.scoreLogDesc
-                                       : row.record.logTypeDesc + " ￥" + row.record.deposit_money
+                                       : row.record.logTypeDesc + " ￥" + Core.Numbers.amount(row.record.deposit_money)
                 textFormat: Text.PlainText
                 color: row.record && row.record.score < 0 ? "#D9534F" : "#222222"
                 font.pixelSize: 16

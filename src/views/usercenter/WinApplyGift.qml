@@ -41,7 +41,7 @@ Core.WinApplyGift {
             objectName: "giftScore"
             Layout.fillWidth: true
             text: screen.gift && !isNaN(screen.gift.score)
-                  ? "每件 " + screen.gift.score + " 积分，共 " + screen.gift.score * screen.gift_quantity + " 积分" : ""
+                  ? "每件 " + Core.Numbers.text(screen.gift.score) + " 积分，共 " + Core.Numbers.text(screen.gift.score * screen.gift_quantity) + " 积分" : ""
             color: "#D9534F"
             font.pixelSize: 15
         }

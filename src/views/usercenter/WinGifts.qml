@@ -27,7 +27,7 @@ Core.WinGifts {
         height: 32
         leftPadding: 16
         verticalAlignment: Text.AlignVCenter
-        text: Core.ModelLocator.user ? "您的积分：" + Core.ModelLocator.user.card_score : ""
+        text: Core.ModelLocator.user ? "您的积分：" + Core.Numbers.text(Core.ModelLocator.user.card_score) : ""
         color: "#555555"
         font.pixelSize: 14
     }

@@ -12,7 +12,7 @@ Core.WinUserDetail {
     height: parent ? parent.height : 600
     Component.onCompleted: init()
 
-    function num(v) { return isNaN(v) ? "" : "" + v }
+    function num(v) { return Core.Numbers.text(v) }
 
     component Caption: Text { textFormat: Text.PlainText; color: "#777777"; font.pixelSize: 14 }
     component Value: Text {

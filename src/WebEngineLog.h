@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The web engine's talk at its start that is no fault: Qt 6.4's WebEngine QML
+// module registers three value types QML cannot use and says so, the engine notes
+// that its sandbox is off (the app turns it off when run as root) and dumps its
+// start-up parameters. The app's run drops exactly these lines; every other
+// message goes on to the handler that was there before.
+namespace WebEngineLog {
+void quiet();
+// True for one of the lines above (the dump is turned off by its category).
+bool isStartUpTalk(QtMsgType type, const QString &message);
+}
