@@ -5,13 +5,7 @@
 #include <cmath>
 #include <limits>
 
-RoomTypeSearchResult::RoomTypeSearchResult(QObject *parent) : BaseEntity(parent)
-{
-    connect(this, &RoomTypeSearchResult::pricesChanged, this, &RoomTypeSearchResult::priceChanged);
-    connect(this, &RoomTypeSearchResult::room_quantityChanged, this, &RoomTypeSearchResult::priceChanged);
-    connect(this, &RoomTypeSearchResult::nightsChanged, this, &RoomTypeSearchResult::priceChanged);
-    connect(this, &RoomTypeSearchResult::quantity_statusChanged, this, &RoomTypeSearchResult::priceChanged);
-}
+RoomTypeSearchResult::RoomTypeSearchResult(QObject *parent) : BaseEntity(parent) {}
 
 QString RoomTypeSearchResult::logoUrl() const
 {

@@ -23,14 +23,14 @@ class RoomTypeSearchResult : public BaseEntity
     SV_FIELD(QString, room_type_name);
     SV_FIELD(QString, room_type_desc);
     SV_FIELD(QString, logo);
-    SV_FIELD(int, nights) = 0;
-    SV_FIELD(int, room_quantity) = 0;
+    SV_FIELD_ALSO(int, nights, priceChanged) = 0;
+    SV_FIELD_ALSO(int, room_quantity, priceChanged) = 0;
     // Nightly lists as the answer carried them: read where they are read, never
     // turned into variant trees (most rows never read them).
-    SV_FIELD(QJsonValue, prices);
+    SV_FIELD_ALSO(QJsonValue, prices, priceChanged);
     SV_FIELD(QJsonValue, breakfasts);
     SV_FIELD(QJsonArray, quantities);
-    SV_FIELD(int, quantity_status) = 0;
+    SV_FIELD_ALSO(int, quantity_status, priceChanged) = 0;
     SV_FIELD(QJsonArray, disabled_payment_ids);
 
 public:
