@@ -12,6 +12,7 @@
 //   tap       the app's own part of a tap that opens the 100-hotel result list:
 //             answer arrived -> decoded -> records -> screen made -> first frame,
 //             the first tap of a run and later ones, beside an empty Page pushed
+//   map       the first map opening (the web engine set up then) and later ones
 //   download  peak resident memory with the news list open against a server that
 //             answers every picture with 50 MB, beside a sound server's pictures,
 //             and the bytes of non-pictures the run left in its private storage
@@ -313,6 +314,28 @@ int main(int argc, char **argv)
                        .arg(median(firstSplit[0]), 0, 'f', 1).arg(median(firstSplit[1]), 0, 'f', 1)
                        .arg(median(firstSplit[2]), 0, 'f', 1).arg(median(firstSplit[3]), 0, 'f', 1),
                    QStringLiteral("at most 1.5x / 2.5x"), later.median <= 1.5 && first.median <= 2.5);
+    }
+
+    // What the first map opening costs now that the web engine waits for it.
+    {
+        std::vector<double> firstMade, firstLoaded, laterMade, laterLoaded;
+        for (int i = 0; i < 3; ++i) {
+            const Run r = startOnce("app-map", config, glEnv);
+            if (r.numbers.size() < 6)
+                continue;
+            firstMade.push_back(r.numbers[0]);
+            firstLoaded.push_back(r.numbers[1]);
+            for (size_t k = 2; k + 1 < r.numbers.size(); k += 2) {
+                laterMade.push_back(r.numbers[k]);
+                laterLoaded.push_back(r.numbers[k + 1]);
+            }
+        }
+        bench::row("map",
+                   QStringLiteral("first opening: screen with web view %1 ms, page loaded %2 ms; later openings %3 ms, "
+                                  "%4 ms (xcb + GL)")
+                       .arg(median(firstMade), 0, 'f', 0).arg(median(firstLoaded), 0, 'f', 0)
+                       .arg(median(laterMade), 0, 'f', 0).arg(median(laterLoaded), 0, 'f', 0),
+                   QStringLiteral("measured (no goal)"), true);
     }
 
     // Pictures from a hostile server, beside a sound one.

@@ -2,7 +2,7 @@
 // bench_app read: the home's first frame, memory, the tap path, the news list's
 // pictures. Linked like the app (its library), nothing more.
 //
-//   app_start start|memory|tap|news CONFIG
+//   app_start start|memory|tap|map|news CONFIG
 #include "ChildSupport.h"
 
 #include "AppConfig.h"
@@ -16,6 +16,7 @@
 #include "service/JsonService.h"
 #include "views/GroupHome3View.h"
 #include "views/HomeView.h"
+#include "views/MerrinHomeView.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -102,6 +103,43 @@ QPair<qint64, qint64> storedBytes()
     return {all, junk};
 }
 
+// The group map opened and closed: the screen made (the web engine set up on the
+// first opening), then its page loaded; two figures per opening.
+void mapOpenings(QQuickWindow *w, int left, std::vector<double> *ms)
+{
+    if (left == 0) {
+        ready(numbers(*ms));
+        return;
+    }
+    auto *t = new QElapsedTimer;
+    t->start();
+    ViewControl::i()->push(MerrinHomeView::WIN_HOTELGROUP_MAP);
+    ms->push_back(t->nsecsElapsed() / 1e6);
+    auto *poll = new QTimer(qApp);
+    poll->start(5);
+    QObject::connect(poll, &QTimer::timeout, [w, t, poll, left, ms] {
+        QQuickItem *view = nullptr; // laid over the window: an item child, not an object child
+        for (QQuickItem *c : w->contentItem()->childItems())
+            if (c->objectName() == QLatin1String("mapWebView"))
+                view = c;
+        // Loaded: the view began loading and has stopped (a page the server refuses counts too).
+        if (!view)
+            return;
+        if (view->property("loading").toBool()) {
+            poll->setProperty("began", true);
+            return;
+        }
+        if (!poll->property("began").toBool())
+            return;
+        ms->push_back(t->nsecsElapsed() / 1e6);
+        delete t;
+        poll->deleteLater();
+        poll->stop();
+        ViewControl::i()->popToFirst();
+        later(1500, [w, left, ms] { mapOpenings(w, left - 1, ms); });
+    });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -127,6 +165,10 @@ int main(int argc, char **argv)
             const QByteArray bytes = f.readAll();
             // Idle time after the first frame, as a guest takes before a first tap.
             later(600, [w, bytes] { appTaps(w, bytes, 6, new std::vector<double>); });
+        });
+    if (m == "map")
+        return appChild(one, argv, [](QQuickWindow *w) {
+            later(600, [w] { mapOpenings(w, 3, new std::vector<double>); });
         });
     if (m == "news")
         return appChild(one, argv, [](QQuickWindow *) {
