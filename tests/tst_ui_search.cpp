@@ -601,24 +601,103 @@ private slots:
         QCOMPARE(hotel, ModelLocator::i()->getHotel(id));
     }
 
-    void newDatesFromTheResultsKeepTheList()
+    // New dates chosen on the result screen: the same search again for them, on
+    // the same screen, its rows replaced. An answer for dates the guest has left
+    // since is dropped; a failed search says so and is tried again on a tap.
+    void newDatesFromTheResultsSearchAgain()
     {
+        useFake();
+        auto dayText = [](int n) { return DateUtil::formatDate(DateUtil::addDate(today(), n)); };
+        // Every stay has a price of its own.
+        const QHash<QString, int> prices{{dayText(0) + dayText(1), 515}, {dayText(6) + dayText(7), 448},
+                                          {dayText(6) + dayText(9), 431}, {dayText(6) + dayText(8), 420},
+                                          {dayText(6) + dayText(10), 402}};
+        fake.setHandler([prices](const FakeGateway::Request &r) -> std::optional<FakeGateway::Answer> {
+            if (r.method != QLatin1String("search_hotel_rates"))
+                return std::nullopt;
+            const int price = prices.value(r.value("condition.check_in_date") + r.value("condition.check_out_date"), 1);
+            FakeGateway::Answer a;
+            a.body = QStringLiteral(R"({"room_avail_records":[{"hotel_id":"1201","hotel_name":"澜庭酒店（人民广场店）",
+                "room_type_statuses":[{"room_type_id":1,"nights":1,"prices":{"WEB":[%1]}}]}]})").arg(price).toUtf8();
+            return a;
+        });
+        auto priceTexts = [this] {
+            QStringList out;
+            for (auto *r : resultRows())
+                out << r->findChild<QQuickItem *>(QStringLiteral("price"))->property("text").toString();
+            return out;
+        };
+        // From the result screen's date button, as a guest would.
+        auto pick = [this](const char *button, int days) {
+            if (!ui.press(QLatin1String(button)) || !ui.waitForScreen(CHOOSE_DATE))
+                return false;
+            ui.settle();
+            DateRenderer *c = cell(DateUtil::addDate(today(), days));
+            if (!c)
+                return false;
+            auto *flick = ui.item(QStringLiteral("dates"));
+            const double y = c->mapToItem(flick->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
+            flick->setProperty("contentY", std::max(0.0, y - 40));
+            QTest::qWait(50);
+            return ui.press(c) && ui.waitForScreen(RESULTS);
+        };
         QVERIFY(ui.open(BOOKING));
         QVERIFY(ui.press(QStringLiteral("searchBtn")));
         QVERIFY(ui.waitForScreen(RESULTS));
-        ui.settle();
+        QTRY_COMPARE(priceTexts(), QStringList{"￥515起"});
         RecordList *list = resultList();
-        const int searches = gw->count(QStringLiteral("search_hotel_rates"));
-        QVERIFY(ui.press(QStringLiteral("end")));
-        QVERIFY(ui.waitForScreen(CHOOSE_DATE));
-        QVERIFY(!ServiceControl::i()->settingStartDate());
-        ui.settle();
-        ui.press(cell(DateUtil::addDate(today(), 3)));
-        QVERIFY(ui.waitForScreen(RESULTS));
-        ui.settle();
-        QCOMPARE(resultList(), list);
-        QCOMPARE(gw->count(QStringLiteral("search_hotel_rates")), searches);
-        QVERIFY(ui.text("end").contains(DateUtil::formatDate(DateUtil::addDate(today(), 3))));
+        const int depth = ViewControl::i()->depth();
+        const FakeGateway::Request first = fake.last(QStringLiteral("search_hotel_rates"));
+
+        // Check-in six days on (the picker moves check-out to the day after).
+        QVERIFY(pick("start", 6));
+        QTRY_COMPARE(priceTexts(), QStringList{"￥448起"});
+        QCOMPARE(fake.count(QStringLiteral("search_hotel_rates")), 2);
+        const FakeGateway::Request again = fake.last(QStringLiteral("search_hotel_rates"));
+        QCOMPARE(again.value("condition.check_in_date"), dayText(6));
+        QCOMPARE(again.value("condition.check_out_date"), dayText(7));
+        for (auto it = first.query.cbegin(); it != first.query.cend(); ++it)
+            if (!it.key().startsWith(QLatin1String("condition.check_")))
+                QCOMPARE(again.value(it.key()), it.value()); // the same condition otherwise
+        QCOMPARE(again.query.keys(), first.query.keys());
+        QCOMPARE(resultList(), list); // the same screen, its rows replaced
+        QCOMPARE(ViewControl::i()->depth(), depth);
+        QCOMPARE(ui.find(QStringLiteral("notice"))->isVisible(), false);
+        QVERIFY(ui.text("start").contains(dayText(6)));
+
+        // The guest changes check-out twice before any answer: the late answer
+        // for the stay left behind does not come back over the newer one.
+        fake.setHold(true);
+        QVERIFY(pick("end", 9));
+        QVERIFY(fake.waitFor(QStringLiteral("search_hotel_rates"), 3));
+        QVERIFY(priceTexts().isEmpty()); // the old prices are for another stay
+        QVERIFY(ui.text("notice").startsWith(QStringLiteral("正在查询")));
+        ui.shoot(QStringLiteral("WinHotelSearchResult_searching"));
+        QVERIFY(pick("end", 8));
+        QVERIFY(fake.waitFor(QStringLiteral("search_hotel_rates"), 4));
+        QCOMPARE(fake.heldCount(), 2);
+        fake.release(1);
+        QTRY_COMPARE(priceTexts(), QStringList{"￥420起"});
+        fake.release(0);
+        fake.settle(300);
+        QCOMPARE(priceTexts(), QStringList{"￥420起"});
+        fake.setHold(false);
+
+        // A search that fails says so; a tap on the notice sends it again.
+        fake.setFault(QStringLiteral("search_hotel_rates"), QStringLiteral("http500"));
+        QVERIFY(pick("end", 10));
+        QTRY_VERIFY(ui.text("notice").contains(QStringLiteral("点此重试")));
+        QVERIFY(ui.text("notice").startsWith(QStringLiteral("未能查询")));
+        QVERIFY(priceTexts().isEmpty());
+        QCOMPARE(ui.dialogCount(), 0);
+        ui.shoot(QStringLiteral("WinHotelSearchResult_failed"));
+        fake.clearFault(QStringLiteral("search_hotel_rates"));
+        const int sent = fake.count(QStringLiteral("search_hotel_rates"));
+        QVERIFY(ui.tap(QStringLiteral("notice")));
+        QTRY_COMPARE(priceTexts(), QStringList{"￥402起"});
+        QCOMPARE(fake.count(QStringLiteral("search_hotel_rates")), sent + 1);
+        QCOMPARE(fake.last(QStringLiteral("search_hotel_rates")).value("condition.check_out_date"), dayText(10));
+        QVERIFY(!ui.find(QStringLiteral("notice"))->isVisible());
     }
 
     // A result outside the group's list has no hotel to show: a message, and

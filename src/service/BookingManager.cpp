@@ -8,7 +8,7 @@
 #include "model/SearchCondition.h"
 #include "service/GatewayService.h"
 
-void BookingManager::searchHotelRates(GatewayResult onResult, const QString &hotelId)
+void BookingManager::searchHotelRates(GatewayResult onResult, const QString &hotelId, GatewayFault onFault)
 {
     ModelLocator *ml = ModelLocator::i();
     QVariantMap params = ml->condition()->toSearchRequest();
@@ -18,7 +18,7 @@ void BookingManager::searchHotelRates(GatewayResult onResult, const QString &hot
         params.insert(QStringLiteral("condition.rate_codes"), requestValue(member->rate_code()));
     params.insert(QStringLiteral("condition.payment_mode_id"), 0);
     params.insert(QStringLiteral("condition.page_size"), 100);
-    GatewayService::searchHotelRates(params, std::move(onResult));
+    GatewayService::searchHotelRates(params, std::move(onResult), std::move(onFault));
 }
 
 void BookingManager::createOrder(const Order *order, GatewayResult onResult, GatewayFault onFault)

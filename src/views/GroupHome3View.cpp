@@ -11,6 +11,7 @@
 #include "ModelLocator.h"
 #include "ServiceControl.h"
 #include "model/HotelSearchResult.h"
+#include "model/RateSearchList.h"
 #include "model/SearchCondition.h"
 #include "service/BookingManager.h"
 #include "util/CloneUtil.h"
@@ -104,15 +105,22 @@ void GroupHome3View::search()
         return;
     m_searchEnabled = false;
     emit searchEnabledChanged();
-    BookingManager::searchHotelRates(guarded(this, [this](const Answer &answer) { hotelSearchSuccess(answer); }));
+    // The result list remembers the stay it was priced for, as sent.
+    SearchCondition *c = ModelLocator::i()->condition();
+    const QDate in = c->check_in_date().date(), out = c->check_out_date().date();
+    BookingManager::searchHotelRates(guarded(this, [in, out](const Answer &answer) { showResults(answer, in, out); }));
 }
 
 void GroupHome3View::hotelSearchSuccess(const Answer &answer)
 {
-    auto *list = new RecordList;
-    for (HotelSearchResult *row : answer.records<HotelSearchResult>(QStringLiteral("room_avail_records")))
-        list->append(row);
+    SearchCondition *c = ModelLocator::i()->condition();
+    showResults(answer, c->check_in_date().date(), c->check_out_date().date());
+}
+
+void GroupHome3View::showResults(const Answer &answer, const QDate &checkIn, const QDate &checkOut)
+{
     // Also when empty: the result list says so itself.
+    RateSearchList *list = RateSearchList::fromAnswer(answer, checkIn, checkOut);
     ViewControl::i()->push(WIN_HOTEL_SEARCH_RESULT, QVariant::fromValue<QObject *>(list));
 }
 

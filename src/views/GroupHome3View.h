@@ -4,6 +4,7 @@
 #include "service/Answer.h"
 #include "views/HomeView.h"
 
+#include <QDate>
 #include <QObject>
 #include <QVariantList>
 
@@ -42,6 +43,8 @@ public:
     Q_INVOKABLE void increase();
     Q_INVOKABLE void search();
     void hotelSearchSuccess(const Answer &answer);
+    // The result list of an answer, priced for the stay asked.
+    static void showResults(const Answer &answer, const QDate &checkIn, const QDate &checkOut);
     Q_INVOKABLE void onPhoneCall();
     Q_INVOKABLE void doCall();
 

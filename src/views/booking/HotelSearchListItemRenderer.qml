@@ -47,12 +47,12 @@ Core.HotelSearchListItemRenderer {
                     text: row.hotel ? row.hotel.hotel_address : ""
                     font.pixelSize: 12
                     elide: Text.ElideRight
-                    color: "#777777"
+                    color: "#666666"
                 }
                 Row {
                     spacing: 6
                     Rectangle {
-                        width: price.implicitWidth + 12; height: 22; radius: 3; color: "#E8891D"
+                        width: price.implicitWidth + 12; height: 22; radius: 3; color: "#A65000"
                         Text { textFormat: Text.PlainText; id: price; objectName: "price"; anchors.centerIn: parent; text: row.hotel ? row.hotel.minListPriceDesc : ""; color: "#FFFFFF"; font.pixelSize: 13 }
                     }
                     Rectangle {

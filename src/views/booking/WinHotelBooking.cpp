@@ -5,6 +5,7 @@
 #include "ServiceControl.h"
 #include "ViewControl.h"
 #include "model/HotelSearchResult.h"
+#include "model/RateSearchList.h"
 #include "model/RateType.h"
 #include "model/RecordList.h"
 #include "model/SearchCondition.h"
@@ -109,28 +110,27 @@ void WinHotelBooking::search()
     RateType *p = promotion();
     // Also puts the configured code back after an earlier promotion search.
     ModelLocator::i()->condition()->set_rate_codes(p ? p->rate_code() : AppConfig::i()->rate_code());
+    // The result list remembers the stay it was priced for, as sent.
+    SearchCondition *c = ModelLocator::i()->condition();
+    const QDate in = c->check_in_date().date(), out = c->check_out_date().date();
     // No busy state: every press sends one more search, and every answer is
     // handled as it arrives, also once the form lies under an earlier answer's
     // result list (which destroyed it).
     QPointer<WinHotelBooking> form(this);
-    BookingManager::searchHotelRates(guarded(ViewControl::i(), [form](const Answer &answer) {
-        if (form)
-            form->hotelSearchSuccess(answer);
-        else
-            showAnswer(answer, nullptr);
+    BookingManager::searchHotelRates(guarded(ViewControl::i(), [form, in, out](const Answer &answer) {
+        showAnswer(answer, form.data(), in, out);
     }));
 }
 
 void WinHotelBooking::hotelSearchSuccess(const Answer &answer)
 {
-    showAnswer(answer, this);
+    SearchCondition *c = ModelLocator::i()->condition();
+    showAnswer(answer, this, c->check_in_date().date(), c->check_out_date().date());
 }
 
-void WinHotelBooking::showAnswer(const Answer &answer, QObject *alertParent)
+void WinHotelBooking::showAnswer(const Answer &answer, QObject *alertParent, const QDate &checkIn, const QDate &checkOut)
 {
-    auto *list = new RecordList;
-    for (HotelSearchResult *r : answer.records<HotelSearchResult>(QStringLiteral("room_avail_records")))
-        list->append(r);
+    RateSearchList *list = RateSearchList::fromAnswer(answer, checkIn, checkOut);
     if (list->count() == 0) {
         delete list;
         Dialog::alert(QString::fromUtf8(EMPTY_ANSWER), alertParent);

@@ -2,6 +2,7 @@
 
 #include "service/Answer.h"
 #include <QPointer>
+#include <QDate>
 #include <QQuickItem>
 #include <QVariant>
 
@@ -51,7 +52,7 @@ signals:
 
 private:
     // The answer's hotels: the result list, or the alert when there are none.
-    static void showAnswer(const Answer &answer, QObject *alertParent);
+    static void showAnswer(const Answer &answer, QObject *alertParent, const QDate &checkIn, const QDate &checkOut);
     QVariant m_screenData;
     bool m_cityRowVisible = false;
 };

@@ -4,7 +4,11 @@
 #include "ServiceControl.h"
 #include "ViewControl.h"
 #include "model/HotelSearchResult.h"
+#include "model/RateSearchList.h"
 #include "model/RecordList.h"
+#include "model/SearchCondition.h"
+#include "service/BookingManager.h"
+#include "util/Callback.h"
 #include "views/components/Dialog.h"
 
 #include <QQuickWindow>
@@ -19,8 +23,59 @@ WinHotelSearchResult::~WinHotelSearchResult()
 
 void WinHotelSearchResult::setScreenData(const QVariant &d)
 {
+    if (RateSearchList *old = rateList())
+        disconnect(old, nullptr, this, nullptr);
     m_screenData = d;
+    if (RateSearchList *list = rateList())
+        connect(list, &RateSearchList::searchStateChanged, this, &WinHotelSearchResult::searchStateChanged);
     emit screenDataChanged();
+    emit searchStateChanged();
+}
+
+RateSearchList *WinHotelSearchResult::rateList() const
+{
+    return qobject_cast<RateSearchList *>(m_screenData.value<QObject *>());
+}
+
+int WinHotelSearchResult::searchState() const
+{
+    RateSearchList *list = rateList();
+    return list ? list->searchState() : RateSearchList::Current;
+}
+
+QString WinHotelSearchResult::notice() const
+{
+    RateSearchList *list = rateList();
+    return list ? list->notice() : QString();
+}
+
+void WinHotelSearchResult::componentComplete()
+{
+    QQuickItem::componentComplete();
+    // Back from the date picker (or from the hotel detail's own) with other
+    // dates: the rows' prices are for the old stay.
+    if (RateSearchList *list = rateList())
+        if (list->needsSearchFor(ModelLocator::i()->condition()))
+            searchAgain();
+}
+
+void WinHotelSearchResult::searchAgain()
+{
+    RateSearchList *list = rateList();
+    if (!list)
+        return;
+    SearchCondition *c = ModelLocator::i()->condition();
+    const int ticket = list->beginSearch(c->check_in_date().date(), c->check_out_date().date());
+    // The answer belongs to the list, which stays while this screen is covered.
+    BookingManager::searchHotelRates(
+        guarded(list, [list, ticket](const Answer &answer) { list->searchAnswered(ticket, answer); }), QString(),
+        guarded(list, [list, ticket](const Fault &fault) { list->searchFailed(ticket, fault.message()); }));
+}
+
+void WinHotelSearchResult::noticeTapped()
+{
+    if (searchState() == RateSearchList::Failed)
+        searchAgain();
 }
 
 RecordList *WinHotelSearchResult::hotelList() const

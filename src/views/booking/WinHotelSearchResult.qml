@@ -34,10 +34,39 @@ Core.WinHotelSearchResult {
         onEndPressed: screen.setEndDate()
     }
 
+    // A search for new dates: under way, failed (tap to try again) or empty.
+    Rectangle {
+        id: noticeBar
+        anchors.top: bar.bottom
+        anchors.topMargin: visible ? 4 : 0
+        x: 6
+        width: parent.width - 12
+        height: visible ? noticeText.implicitHeight + 16 : 0
+        visible: screen.notice !== ""
+        radius: 4
+        color: "#FFF4E0"
+        border.color: "#E0B070"
+        Text {
+            id: noticeText
+            objectName: "notice"
+            anchors.centerIn: parent
+            width: parent.width - 16
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            text: screen.notice
+            color: "#6B3A00"
+            font.pixelSize: 14
+        }
+        MouseArea { anchors.fill: parent; onClicked: screen.noticeTapped() }
+    }
+
     ListView {
         id: hotels
         objectName: "hotels"
-        anchors.top: bar.bottom
+        anchors.top: noticeBar.bottom
         anchors.topMargin: 4
         anchors.left: parent.left
         anchors.right: parent.right

@@ -49,7 +49,7 @@ Core.RoomTypeStatusRenderer {
         verticalAlignment: Text.AlignVCenter
         text: row.priceText
         font.pixelSize: 15
-        color: "#e8891d"
+        color: "#9A4500"
     }
     Text {
         id: status
