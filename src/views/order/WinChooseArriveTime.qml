@@ -45,7 +45,7 @@ Core.WinChooseArriveTime {
             MouseArea {
                 id: area
                 anchors.fill: parent
-                onClicked: screen.changeTime(modelData.id)
+                onClicked: screen.changeTime(timeRow.modelData.id) // qmllint disable unqualified
             }
         }
     }
