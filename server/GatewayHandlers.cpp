@@ -692,10 +692,16 @@ QJsonObject GatewayHandlers::listNews(const Params &p)
     const int perPage = optInt(p, QStringLiteral("per_page"), 15, 1, 1000);
     const bool onlyMobile = flagValue(p.value(QStringLiteral("only_mobile")));
     const QString type = p.value(QStringLiteral("news_type_name"));
+    // A chain reads its own group's news; an app of one hotel, that hotel's group's.
+    QString group = p.value(QStringLiteral("sob.hotelgroup_id"));
+    if (group.isEmpty() && !p.value(QStringLiteral("sob.hotel_id")).isEmpty())
+        group = m_db.scalar(QStringLiteral("SELECT hotelgroup_id FROM hotels WHERE hotel_id = ?"),
+                            {p.value(QStringLiteral("sob.hotel_id"))}).toString();
     const QJsonArray news = m_db.rows(
         QStringLiteral("SELECT %1 FROM news WHERE (? = 0 OR only_mobile = 1) AND (? = '' OR news_type_name = ?) "
+                       "AND (? = '' OR hotelgroup_id = ?) "
                        "ORDER BY priority DESC, show_date DESC, id DESC LIMIT ? OFFSET ?").arg(QLatin1String(kNewsColumns)),
-        {onlyMobile ? 1 : 0, type, type, perPage, qint64(page - 1) * perPage});
+        {onlyMobile ? 1 : 0, type, type, group, group, perPage, qint64(page - 1) * perPage});
     return QJsonObject{{QStringLiteral("news_list"), news}};
 }
 

@@ -87,6 +87,113 @@ const DemoHotel kHotels[] = {
      "春熙路与太古里一步之遥，客房融入川西元素，推荐夜游九眼桥与品尝街边小吃。"},
 };
 
+// The tree's other demo chains (the app's chains/<name>/), each a group of its own
+// with a brand, a colour and a publisher for its news.
+struct ChainLook
+{
+    const char *groupId;
+    const char *brand;
+    const char *publisher;
+    QRgb color;
+};
+
+const ChainLook kChains[] = {
+    {"710", "松石", "松石酒店", 0x2F4F3A},      {"720", "青柏", "青柏酒店", 0x1E5A4C},
+    {"730", "云禾", "云禾酒店集团", 0xA0302F},  {"740", "海棠湾", "海棠湾度假酒店", 0x0E6E8C},
+    {"750", "多思达", "多思达酒店", 0x0F4C5C},  {"760", "凯沃", "凯沃酒店集团", 0xE8710A},
+    {"770", "诺维克", "诺维克酒店", 0x1F2A40},  {"780", "途悠9", "途悠9酒店", 0xD7263D},
+    {"790", "美林", "美林酒店", 0x1F6F5C},      {"800", "芬华", "芬华酒店", 0xC0583A},
+    {"810", "缇斯克", "缇斯克酒店", 0x283593},  {"820", "泽尔", "泽尔酒店", 0x8A7030},
+};
+
+struct ChainHotel
+{
+    const char *groupId;
+    DemoHotel hotel;
+};
+
+// Hotel ids are the group's and a digit, clear of the generated load-test branches
+// (1312 to 6299).
+const ChainHotel kChainHotels[] = {
+    {"710", {"7101", "松石酒店(南京夫子庙店)", "松石", "320100", "南京市", "南京市秦淮区贡院街88号", 32.0205, 118.7887,
+             "025-5222-7101", "210001", 4, true, "地铁3号线夫子庙站2号口出，步行约6分钟；距南京南站约8公里。",
+             "毗邻夫子庙与秦淮河，推窗可见灯影桨声，夜游秦淮步行即达。"}},
+    {"710", {"7102", "松石酒店(南京河西店)", "松石", "320100", "南京市", "南京市建邺区江东中路215号", 32.0050, 118.7240,
+             "025-8668-7102", "210019", 3, true, "地铁2号线元通站4号口出，步行约5分钟；距南京国际博览中心约2公里。",
+             "河西新城商务区，会展出行便利，客房安静宽敞。"}},
+    {"720", {"7201", "青柏酒店(武汉江汉路店)", "青柏", "420100", "武汉市", "武汉市江汉区江汉路118号", 30.5810, 114.2870,
+             "027-8277-7201", "430021", 4, true, "地铁2号线、6号线江汉路站C口出，步行约3分钟；距汉口站约7公里。",
+             "江汉路步行街旁，步行可达江滩，百年老街与长江夜景尽收眼底。"}},
+    {"720", {"7202", "青柏酒店(武汉光谷店)", "青柏", "420100", "武汉市", "武汉市洪山区珞喻路766号", 30.5060, 114.4000,
+             "027-8778-7202", "430074", 3, true, "地铁2号线光谷广场站D口出，步行约4分钟。",
+             "光谷广场商圈，周边高校与科技园区云集，适合商务与学术出行。"}},
+    {"730", {"7301", "云禾酒店(西安钟楼店)", "云禾", "610100", "西安市", "西安市碑林区东大街22号", 34.2600, 108.9480,
+             "029-8721-7301", "710001", 4, true, "地铁2号线、6号线钟楼站B口出，步行约2分钟；距西安站约4公里。",
+             "钟楼脚下，步行可达回民街与鼓楼，古城文化触手可及。"}},
+    {"730", {"7302", "云禾酒店(西安大雁塔店)", "云禾", "610100", "西安市", "西安市雁塔区雁塔南路99号", 34.2180, 108.9640,
+             "029-8552-7302", "710061", 4, true, "地铁3号线、4号线大雁塔站A口出，步行约8分钟。",
+             "大雁塔北广场旁，夜赏音乐喷泉，大唐不夜城步行可达。"}},
+    {"740", {"7401", "海棠湾度假酒店", "海棠湾", "460200", "三亚市", "三亚市海棠区海棠北路16号", 18.3520, 109.7400,
+             "0898-8865-7401", "572000", 5, true, "距三亚凤凰国际机场约40公里，酒店提供机场接送；距海棠湾免税城约3公里。",
+             "面朝海棠湾一线海景，全部客房带观海阳台，设有无边泳池与儿童俱乐部。"}},
+    {"750", {"7501", "多思达酒店(青岛五四广场店)", "多思达", "370200", "青岛市", "青岛市市南区东海西路35号", 36.0620, 120.3840,
+             "0532-8588-7501", "266071", 4, true, "地铁2号线、3号线五四广场站C口出，步行约5分钟；距青岛站约7公里。",
+             "临海而居，步行即达五四广场与奥帆中心，海景客房视野开阔。"}},
+    {"750", {"7502", "多思达酒店(青岛崂山店)", "多思达", "370200", "青岛市", "青岛市崂山区香港东路195号", 36.0990, 120.4690,
+             "0532-8889-7502", "266061", 4, true, "地铁2号线石老人浴场站出，步行约10分钟。",
+             "石老人海水浴场旁，宜享海滨漫步与崂山一日游。"}},
+    {"760", {"7601", "凯沃酒店(长沙五一广场店)", "凯沃", "430100", "长沙市", "长沙市芙蓉区五一大道368号", 28.1960, 112.9820,
+             "0731-8222-7601", "410011", 4, true, "地铁1号线、2号线五一广场站出，步行约3分钟；距长沙火车站约3公里。",
+             "五一商圈核心，步行可达坡子街与橘子洲，品湘味看夜景两相宜。"}},
+    {"760", {"7602", "凯沃酒店(长沙梅溪湖店)", "凯沃", "430100", "长沙市", "长沙市岳麓区梅溪湖路88号", 28.1950, 112.8900,
+             "0731-8888-7602", "410205", 4, true, "地铁2号线梅溪湖东站出，步行约6分钟。",
+             "梅溪湖畔，紧邻国际文化艺术中心，环湖步道清新宜人。"}},
+    {"770", {"7701", "诺维克酒店(深圳福田CBD店)", "诺维克", "440300", "深圳市", "深圳市福田区深南大道6008号", 22.5380, 114.0560,
+             "0755-8290-7701", "518034", 4, true, "地铁1号线、4号线会展中心站出，步行约5分钟；距福田高铁站约1公里。",
+             "福田中心区商务之选，会议室与行政酒廊一应俱全。"}},
+    {"770", {"7702", "诺维克酒店(深圳南山科技园店)", "诺维克", "440300", "深圳市", "深圳市南山区科苑路15号", 22.5420, 113.9530,
+             "0755-8663-7702", "518057", 4, true, "地铁1号线高新园站出，步行约6分钟。",
+             "科技园腹地，周边科技企业林立，高速网络与24小时健身房随时可用。"}},
+    {"780", {"7801", "途悠9酒店(厦门中山路店)", "途悠9", "350200", "厦门市", "厦门市思明区中山路199号", 24.4560, 118.0800,
+             "0592-2021-7801", "361001", 3, true, "地铁1号线镇海路站出，步行约5分钟；距鼓浪屿轮渡码头约1公里。",
+             "中山路步行街上，骑楼老街与闽南小吃近在咫尺。"}},
+    {"780", {"7802", "途悠9酒店(厦门软件园店)", "途悠9", "350200", "厦门市", "厦门市思明区观日路32号", 24.4900, 118.1850,
+             "0592-5911-7802", "361008", 3, true, "地铁2号线软件园站出，步行约4分钟。",
+             "软件园二期旁，简约舒适，适合商务短住。"}},
+    {"790", {"7901", "美林酒店(无锡太湖店)", "美林", "320200", "无锡市", "无锡市滨湖区环湖路88号", 31.5050, 120.2370,
+             "0510-8510-7901", "214081", 5, true, "距无锡东站约25公里，酒店提供接站服务；距鼋头渚约3公里。",
+             "太湖之滨的园林酒店，湖鲜餐厅与江南茶室远近闻名。"}},
+    {"790", {"7902", "美林酒店(无锡崇安寺店)", "美林", "320200", "无锡市", "无锡市梁溪区中山路268号", 31.5790, 120.3000,
+             "0510-8272-7902", "214001", 4, true, "地铁1号线、2号线三阳广场站出，步行约5分钟；距无锡站约3公里。",
+             "崇安寺商圈，步行可达南禅寺与清名桥古运河。"}},
+    {"800", {"8001", "芬华酒店(昆明翠湖店)", "芬华", "530100", "昆明市", "昆明市五华区翠湖南路56号", 25.0480, 102.7040,
+             "0871-6515-8001", "650031", 4, true, "地铁2号线五一路站出，步行约10分钟；距长水国际机场约26公里。",
+             "翠湖之畔，冬季可观红嘴鸥，云大与讲武堂步行可达。"}},
+    {"800", {"8002", "芬华酒店(昆明滇池店)", "芬华", "530100", "昆明市", "昆明市西山区滇池路1088号", 24.9860, 102.6720,
+             "0871-6431-8002", "650228", 4, true, "地铁3号线西山公园站出，步行约12分钟。",
+             "远眺滇池与西山，湖景客房晨光温暖。"}},
+    {"810", {"8101", "缇斯克酒店(天津五大道店)", "缇斯克", "120100", "天津市", "天津市和平区成都道66号", 39.1140, 117.1950,
+             "022-2330-8101", "300051", 4, true, "地铁1号线小白楼站出，步行约10分钟；距天津站约4公里。",
+             "五大道风貌区内，洋楼林立，骑行漫游别有风情。"}},
+    {"810", {"8102", "缇斯克酒店(天津滨海店)", "缇斯克", "120100", "天津市", "天津市滨海新区新港二号路36号", 39.0280, 117.7000,
+             "022-6628-8102", "300456", 3, true, "距天津国际邮轮母港约8公里；地铁9号线东海路站出，打车约10分钟。",
+             "滨海新区出行便利，邮轮游客与商务宾客的舒适落脚点。"}},
+    {"820", {"8201", "泽尔酒店(大连星海广场店)", "泽尔", "210200", "大连市", "大连市沙河口区中山路588号", 38.8810, 121.5850,
+             "0411-8480-8201", "116023", 5, true, "地铁1号线会展中心站出，步行约5分钟；距大连周水子国际机场约10公里。",
+             "星海广场旁，海景套房与私享行政酒廊，低调而讲究。"}},
+    {"820", {"8202", "泽尔酒店(大连东港店)", "泽尔", "210200", "大连市", "大连市中山区港兴路6号", 38.9250, 121.6650,
+             "0411-8280-8202", "116001", 4, true, "地铁2号线港湾广场站出，打车约8分钟。",
+             "东港音乐喷泉旁，夜景璀璨，步行可达东方水城。"}},
+};
+
+const ChainLook *lookOf(const QString &groupId)
+{
+    for (const ChainLook &c : kChains)
+        if (groupId == QLatin1String(c.groupId))
+            return &c;
+    return nullptr;
+}
+
 struct RoomKind
 {
     const char *code;
@@ -112,6 +219,16 @@ double brandFactor(const QString &brand)
         return 0.7;
     return 1.0;
 }
+
+// Room pictures: one set per brand of 澜庭酒店 (by price level), one per other chain.
+QString roomPictureKey(const QString &brand, const QString &group)
+{
+    if (lookOf(group))
+        return QStringLiteral("g") + group;
+    return QString::number(qRound(brandFactor(brand) * 100));
+}
+
+constexpr int kChainSortBase = 100000;
 
 // Days since a fixed epoch, so availability of a day does not depend on when it was seeded.
 qint64 dayNumber(const QDate &d)
@@ -317,6 +434,36 @@ void Seeder::seedHotels(int totalHotels)
         "INSERT INTO hotels(hotel_id, hotelgroup_id, name, brand, email, fax, phone, mobile, zip, city_code, "
         "city_name, address, traffic_guide, brief_intro, detail_intro, announce, logo, star, latitude, longitude, "
         "allow_anonymous, sort_order, disabled_payment_ids) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    auto insert = [&](const DemoHotel &base, const QString &id, const QString &name, double lat, double lng,
+                      const QString &group, int order) {
+        const QString brand = QString::fromUtf8(base.brand);
+        const QString city = QString::fromUtf8(base.cityName);
+        const QString phone = QString::fromUtf8(base.phone);
+        const QString detail = QString::fromUtf8(base.brief)
+            + QStringLiteral("\n酒店设有全日餐厅、健身中心、自助洗衣房和多功能会议室，全部客房提供免费高速无线网络、"
+                             "智能电视与胶囊咖啡机。入住时间14:00以后，退房时间12:00以前。");
+        const QString announce = order % 3 == 0 ? QStringLiteral("即日起至月底，会员入住可享免费延迟退房至13:00。") : QString();
+        m_db.exec(insertHotel,
+                  {id, group, name, brand,
+                   QStringLiteral("h%1@lanting-hotels.example").arg(id), phone.left(phone.size() - 2) + QStringLiteral("01"),
+                   phone, QStringLiteral("1391%1%2").arg(id).arg(order % 10, 3, 10, QLatin1Char('0')),
+                   QString::fromUtf8(base.zip), QString::fromUtf8(base.cityCode), city,
+                   QString::fromUtf8(base.address), QString::fromUtf8(base.traffic), QString::fromUtf8(base.brief),
+                   detail, announce.isEmpty() ? QVariant() : QVariant(announce),
+                   QStringLiteral("hotels/%1/logo.png").arg(id), base.star, lat, lng, base.allowAnonymous ? 1 : 0, order,
+                   brand == QStringLiteral("栖澜") ? QStringLiteral("[3]") : QStringLiteral("[]")});
+        const double cityFactor = (city == QStringLiteral("上海市") || city == QStringLiteral("北京市")) ? 1.15 : 1.0;
+        for (int k = 0; k < 4; ++k) {
+            const RoomKind &rk = kRoomKinds[k];
+            if (brand == QStringLiteral("栖澜") && k == 3)
+                continue; // the budget brand has no suites
+            const int rtId = id.toInt() * 10 + k + 1;
+            m_db.exec(QStringLiteral("INSERT INTO room_types VALUES(?,?,?,?,?,?,?,?,?,?)"),
+                      {rtId, id, QString::fromUtf8(rk.code), QString::fromUtf8(rk.name), QString::fromUtf8(rk.desc),
+                       QStringLiteral("rooms/%1_%2.jpg").arg(roomPictureKey(brand, group)).arg(QString::fromUtf8(rk.code)),
+                       std::round(rk.basePrice * brandFactor(brand) * cityFactor), rk.capacity, rk.breakfast, k});
+        }
+    };
     for (int i = 0; i < count; ++i) {
         const DemoHotel &base = kHotels[i % demoCount];
         QString id = QString::fromUtf8(base.id);
@@ -330,34 +477,13 @@ void Seeder::seedHotels(int totalHotels)
             lat += (g.generateDouble() - 0.5) * 0.2;
             lng += (g.generateDouble() - 0.5) * 0.2;
         }
-        const QString brand = QString::fromUtf8(base.brand);
-        const QString city = QString::fromUtf8(base.cityName);
-        const QString phone = QString::fromUtf8(base.phone);
-        const QString detail = QString::fromUtf8(base.brief)
-            + QStringLiteral("\n酒店设有全日餐厅、健身中心、自助洗衣房和多功能会议室，全部客房提供免费高速无线网络、"
-                             "智能电视与胶囊咖啡机。入住时间14:00以后，退房时间12:00以前。");
-        const QString announce = i % 3 == 0 ? QStringLiteral("即日起至月底，会员入住可享免费延迟退房至13:00。") : QString();
-        m_db.exec(insertHotel,
-                  {id, QString::fromUtf8(groupId), name, brand,
-                   QStringLiteral("h%1@lanting-hotels.example").arg(id), phone.left(phone.size() - 2) + QStringLiteral("01"),
-                   phone, QStringLiteral("1391%1%2").arg(id).arg(i % 10, 3, 10, QLatin1Char('0')),
-                   QString::fromUtf8(base.zip), QString::fromUtf8(base.cityCode), city,
-                   QString::fromUtf8(base.address), QString::fromUtf8(base.traffic), QString::fromUtf8(base.brief),
-                   detail, announce.isEmpty() ? QVariant() : QVariant(announce),
-                   QStringLiteral("hotels/%1/logo.png").arg(id), base.star, lat, lng, base.allowAnonymous ? 1 : 0, i,
-                   brand == QStringLiteral("栖澜") ? QStringLiteral("[3]") : QStringLiteral("[]")});
-        const double cityFactor = (city == QStringLiteral("上海市") || city == QStringLiteral("北京市")) ? 1.15 : 1.0;
-        for (int k = 0; k < 4; ++k) {
-            const RoomKind &rk = kRoomKinds[k];
-            if (brand == QStringLiteral("栖澜") && k == 3)
-                continue; // the budget brand has no suites
-            const int rtId = id.toInt() * 10 + k + 1;
-            m_db.exec(QStringLiteral("INSERT INTO room_types VALUES(?,?,?,?,?,?,?,?,?,?)"),
-                      {rtId, id, QString::fromUtf8(rk.code), QString::fromUtf8(rk.name), QString::fromUtf8(rk.desc),
-                       QStringLiteral("rooms/%1_%2.jpg").arg(qRound(brandFactor(brand) * 100)).arg(QString::fromUtf8(rk.code)),
-                       std::round(rk.basePrice * brandFactor(brand) * cityFactor), rk.capacity, rk.breakfast, k});
-        }
+        insert(base, id, name, lat, lng, QString::fromUtf8(groupId), i);
     }
+    // The other chains' hotels sort after every hotel of 澜庭酒店.
+    int order = kChainSortBase;
+    for (const ChainHotel &c : kChainHotels)
+        insert(c.hotel, QString::fromUtf8(c.hotel.id), QString::fromUtf8(c.hotel.name), c.hotel.lat, c.hotel.lng,
+               QString::fromUtf8(c.groupId), order++);
 }
 
 void Seeder::topUpInventory(Database &db, const QDate &today, int days)
@@ -613,6 +739,35 @@ void Seeder::seedContent(const QDate &today)
         }
     }
 
+    // The other chains' hotels: three photos and three reviews each.
+    for (const ChainHotel &c : kChainHotels) {
+        const QString h = QString::fromUtf8(c.hotel.id);
+        for (int p = 0; p < 3; ++p)
+            m_db.exec(QStringLiteral("INSERT INTO photos VALUES(?,?,?,?,?,?,?)"),
+                      {++photoId, h, p == 2 ? 2 : 1, p == 2 ? h.toInt() * 10 + 1 : 0,
+                       QStringLiteral("hotels/%1/photos/%2.jpg").arg(h).arg(p + 1), QString::fromUtf8(photoNames[p]), 6 - p});
+        for (int r = 0; r < 3; ++r) {
+            ++reviewId;
+            const int seed = h.toInt() + r * 5;
+            const QDate in = today.addDays(-(r * 9 + 4));
+            double sum = 0;
+            for (int t = 1; t <= 6; ++t) {
+                const int rate = 3 + (seed + t) % 3;
+                sum += rate;
+                m_db.exec(QStringLiteral("INSERT INTO review_rates VALUES(?,?,?)"), {reviewId, t, rate});
+            }
+            const double avg = std::round(sum / 6 * 10) / 10;
+            m_db.exec(QStringLiteral("INSERT INTO reviews(id, hotelgroup_id, card_id, card_no, user_name, review_hotel_id, "
+                                     "review_pos_site_id, check_in_date, check_out_date, locale, content, score, "
+                                     "average_rate, created_at, reply, reply_user_id) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                      {reviewId, QString::fromUtf8(c.groupId), 0, QVariant(), QString::fromUtf8(kReviewers[seed % 16]), h, 1,
+                       dayText(in), dayText(in.addDays(1 + seed % 2)), QStringLiteral("zh_CN"),
+                       QString::fromUtf8(kReviewTexts[seed % 12]), std::round(avg), avg,
+                       dayText(in.addDays(2)) + QStringLiteral(" 10:%1:00").arg(seed % 60, 2, 10, QLatin1Char('0')), QVariant(),
+                       QVariant()});
+        }
+    }
+
     // News of several types.
     struct N
     {
@@ -639,13 +794,6 @@ void Seeder::seedContent(const QDate &today)
         {"优惠促销", "暑期亲子房预售开启", "亲子主题房暑期预售开启，预订即赠儿童早餐与迎宾礼包。", nullptr},
         {"会员活动", "积分抽奖：赢取免费房晚", "活动期间每消耗200积分即可参与一次抽奖，奖品包括免费房晚与行政酒廊体验。", nullptr},
         {"酒店新闻", "杭州东站店新增自助入住机", "杭州东站店大堂新增自助入住机，最快30秒完成入住。", "1207"},
-        // The news types that a client edition's home filters on.
-        {"Nolvek产品", "Nolvek商务客房", "面向商务出行设计的客房，配备宽大书桌、高速网络与胶囊咖啡机。", nullptr},
-        {"Nolvek产品", "Nolvek会议套餐", "半天或全天会议套餐，含会议室、茶歇与投影设备。", nullptr},
-        {"Nolvek快讯", "Nolvek新店即将开业", "新店将于下月开业，开业首周入住享会员双倍积分。", nullptr},
-        {"Nolvek快讯", "Nolvek客房升级完成", "全部门店客房已完成床品与隔音升级。", nullptr},
-        {"最新优惠", "连住两晚第二晚半价", "活动期间连续入住两晚，第二晚房费享半价。", nullptr},
-        {"最新优惠", "早餐买一赠一", "预订含早房型，同行宾客早餐免费。", nullptr},
     };
     int newsId = 0;
     for (const N &n : news) {
@@ -659,6 +807,77 @@ void Seeder::seedContent(const QDate &today)
                    QStringLiteral("zh_CN"), QString::fromUtf8(n.type), dayText(today.addDays(180)), dayText(shown),
                    newsId <= 3 ? 10 : 0, QStringLiteral("澜庭酒店集团"), dayText(shown) + QStringLiteral(" 10:00:00"),
                    newsId == 20 ? 0 : 1});
+    }
+
+    // The other chains' news, each under its own group: the types their homes list.
+    struct CN
+    {
+        const char *group;
+        int id; // 0: the next number
+        const char *type, *title, *content;
+        const char *hotelId;
+    } chainNews[] = {
+        {"770", 0, "Nolvek产品", "Nolvek商务客房", "面向商务出行设计的客房，配备宽大书桌、高速网络与胶囊咖啡机。", nullptr},
+        {"770", 0, "Nolvek产品", "Nolvek会议套餐", "半天或全天会议套餐，含会议室、茶歇与投影设备。", nullptr},
+        {"770", 0, "Nolvek快讯", "Nolvek新店即将开业", "新店将于下月开业，开业首周入住享会员双倍积分。", nullptr},
+        {"770", 0, "Nolvek快讯", "Nolvek客房升级完成", "全部门店客房已完成床品与隔音升级。", nullptr},
+        {"770", 0, "最新优惠", "连住两晚第二晚半价", "活动期间连续入住两晚，第二晚房费享半价。", nullptr},
+        {"770", 0, "最新优惠", "早餐买一赠一", "预订含早房型，同行宾客早餐免费。", nullptr},
+        {"710", 0, "酒店新闻", "松石酒店(南京河西店)焕新开业", "河西店完成全面焕新，新增家庭房与自助洗衣房。", "7102"},
+        {"710", 0, "优惠促销", "秦淮夜游住宿套餐", "入住夫子庙店即赠秦淮河夜游船票两张。", "7101"},
+        {"710", 0, "会员活动", "松石会员周末双倍积分", "会员周末入住任意门店，积分翻倍。", nullptr},
+        {"720", 0, "酒店新闻", "江汉路店推出江景早餐", "顶层餐厅每日供应热干面、豆皮等武汉早点，可远眺长江。", "7201"},
+        {"720", 0, "优惠促销", "光谷店连住三晚85折", "连续入住三晚及以上，房费享85折。", "7202"},
+        {"720", 0, "会员活动", "青柏会员生日礼遇", "生日当月入住可获免费房型升级与生日蛋糕。", nullptr},
+        {"730", 0, "优惠促销", "古城夜游住宿套餐", "入住钟楼店赠城墙夜游门票两张。", "7301"},
+        {"730", 0, "优惠促销", "提前7天预订享85折", "通过官网及手机应用提前7天预订，房费享85折。", nullptr},
+        {"730", 0, "优惠促销", "大雁塔店亲子房特惠", "亲子房含双早与大唐不夜城导览图，暑期特惠中。", "7302"},
+        {"740", 0, "酒店新闻", "无边泳池夏季开放时间", "夏季起无边泳池开放至22:00，池畔酒吧同步营业。", "7401"},
+        {"740", 0, "酒店新闻", "儿童俱乐部全新开放", "为4至12岁的小宾客提供手工、潜水启蒙等免费活动。", "7401"},
+        {"740", 0, "优惠促销", "海景房连住三晚送双人晚餐", "连住三晚海景房，赠海鲜自助晚餐两位。", "7401"},
+        {"750", 0, "优惠促销", "海景房早鸟价", "提前14天预订海景房，房费享8折。", "7501"},
+        {"750", 0, "优惠促销", "崂山一日游套餐", "入住崂山店含早，并赠崂山景区接驳车票。", "7502"},
+        {"750", 0, "酒店新闻", "五四广场店啤酒节活动", "啤酒节期间大堂吧每晚供应鲜啤与海鲜小食。", "7501"},
+        {"750", 0, "酒店新闻", "崂山店完成客房升级", "全部客房更换新床品，新增观海浴缸。", "7502"},
+        {"760", 0, "酒店新闻", "凯沃酒店梅溪湖店开业", "梅溪湖店正式开业，开业当月会员享双倍积分。", "7602"},
+        {"760", 0, "优惠促销", "湘味美食节", "全日餐厅推出剁椒鱼头、口味虾等湘菜，住店宾客享8折。", "7601"},
+        {"760", 0, "会员活动", "凯沃会员积分兑换季", "积分兑换礼品所需积分限时8折。", nullptr},
+        {"780", 0, "酒店新闻", "途悠9软件园店开业", "软件园店开业，提供24小时自助入住。", "7802"},
+        {"780", 0, "优惠促销", "鼓浪屿船票套餐", "入住中山路店赠鼓浪屿往返船票一张。", "7801"},
+        {"780", 0, "会员活动", "会员日积分翻倍", "每月9日会员入住积分翻倍。", nullptr},
+        {"790", 6101, "品牌介绍", "美林酒店集团介绍",
+         "美林酒店集团扎根江南，以园林雅居与时令美食待客。旗下美林酒店(无锡太湖店)与美林酒店(无锡崇安寺店)"
+         "分处太湖之滨与城市中心，设有湖鲜餐厅、江南茶室与宴会厅，为商务与家庭宾客提供安心舒适的停留。",
+         nullptr},
+        {"790", 0, "新闻资讯", "太湖店湖鲜宴上新", "太湖三白与时令湖鲜入宴，宴会厅可预订十至三十桌。", "7901"},
+        {"790", 0, "新闻资讯", "崇安寺店完成大堂焕新", "大堂融入江南园林元素，新增茶歇区与自助入住机。", "7902"},
+        {"790", 0, "新闻资讯", "美林酒店荣获江南精品酒店称号", "感谢每一位宾客的信赖，美林酒店获评年度江南精品酒店。", nullptr},
+        {"790", 0, "优惠促销", "太湖湖景房周末特惠", "周末入住湖景房享85折，含双早。", "7901"},
+        {"790", 0, "优惠促销", "江南早茶套餐买一赠一", "餐饮预订早茶套餐，两位同行一位免费。", nullptr},
+        {"800", 0, "优惠活动", "翠湖观鸥季住宿优惠", "冬季观鸥季入住翠湖店，房费享8折并赠鸥粮。", "8001"},
+        {"800", 0, "优惠活动", "滇池湖景房连住特惠", "连住两晚湖景房，第二晚半价。", "8002"},
+        {"800", 0, "优惠活动", "芬华会员早餐免费升级", "会员入住可免费升级为云南风味早餐。", nullptr},
+        {"810", 0, "优惠促销", "五大道骑行套餐", "入住五大道店赠双人单车半日租用。", "8101"},
+        {"810", 0, "优惠促销", "邮轮客专享价", "凭邮轮船票入住滨海店享专享房价。", "8102"},
+        {"810", 0, "Tiskel动态", "缇斯克滨海店开业", "滨海店开业，提供邮轮母港接驳服务。", "8102"},
+        {"810", 0, "Tiskel动态", "摇一摇赢好礼上线", "登录会员每天可摇三次，赢取房费抵用券与早餐券。", nullptr},
+        {"810", 0, "Tiskel动态", "五大道店洋楼下午茶", "每日14:00至17:00，洋楼花园供应英式下午茶。", "8101"},
+        {"820", 0, "会员特权", "会员专享行政酒廊", "泽尔金卡会员入住可免费使用行政酒廊。", nullptr},
+        {"820", 0, "会员特权", "会员延迟退房至14:00", "会员入住可申请延迟退房至14:00。", nullptr},
+        {"820", 0, "合作加盟", "泽尔酒店加盟计划", "面向东北与华北地区招募加盟伙伴，提供品牌、设计与运营支持。", nullptr},
+        {"820", 0, "合作加盟", "加盟商培训体系", "加盟伙伴可参加为期四周的店长与服务培训。", nullptr},
+        {"820", 0, "优惠活动", "星海广场海景房特惠", "海景房提前7天预订享8折。", "8201"},
+        {"820", 0, "优惠活动", "东港夜景套餐", "入住东港店含双早与音乐喷泉观景位。", "8202"},
+    };
+    for (const CN &n : chainNews) {
+        const int id = n.id ? n.id : ++newsId;
+        const QDate shown = today.addDays(-(id % 40) * 2);
+        const QString group = QString::fromUtf8(n.group);
+        m_db.exec(QStringLiteral("INSERT INTO news VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                  {id, n.hotelId ? QVariant(QString::fromUtf8(n.hotelId)) : QVariant(), group, QString::fromUtf8(n.title),
+                   QString::fromUtf8(n.content), QStringLiteral("news/%1.jpg").arg(id), QStringLiteral("zh_CN"),
+                   QString::fromUtf8(n.type), dayText(today.addDays(180)), dayText(shown), 0,
+                   QString::fromUtf8(lookOf(group)->publisher), dayText(shown) + QStringLiteral(" 10:00:00"), 1});
     }
 }
 
@@ -699,6 +918,9 @@ namespace {
 
 QColor brandColor(const QString &brand)
 {
+    for (const ChainLook &c : kChains)
+        if (brand == QString::fromUtf8(c.brand))
+            return QColor(c.color);
     if (brand == QStringLiteral("澜庭精选"))
         return QColor(0x8a, 0x6d, 0x3b);
     if (brand == QStringLiteral("栖澜"))
@@ -764,10 +986,11 @@ void Seeder::drawImages(int totalHotels)
         p.end();
         save(logo, QStringLiteral("%1/hotels/%2/logo.png").arg(m_imageDir, id));
 
-        if (order >= 12)
-            continue; // generated hotels share the demo pictures' style but carry no photos
+        // Generated hotels share the demo pictures' style but carry no photos; the
+        // other chains' hotels have the first three.
+        const int photos = order < 12 ? 6 : order >= kChainSortBase ? 3 : 0;
         const char *photoNames[] = {"酒店外观", "大堂", "客房", "全日餐厅", "健身中心", "会议室"};
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < photos; ++i) {
             QImage img(640, 427, QImage::Format_RGB32);
             QPainter pp(&img);
             pp.setRenderHint(QPainter::Antialiasing);
@@ -787,9 +1010,13 @@ void Seeder::drawImages(int totalHotels)
         }
     }
 
-    // Room pictures, one per brand and room kind.
-    const QStringList brands = {QStringLiteral("澜庭"), QStringLiteral("澜庭精选"), QStringLiteral("栖澜")};
-    for (const QString &brand : brands) {
+    // Room pictures, one per brand of 澜庭酒店 and per other chain, and room kind.
+    QList<QPair<QString, QString>> brands; // brand, picture key
+    for (const char *b : {"澜庭", "澜庭精选", "栖澜"})
+        brands.append({QString::fromUtf8(b), roomPictureKey(QString::fromUtf8(b), QString::fromUtf8(groupId))});
+    for (const ChainLook &c : kChains)
+        brands.append({QString::fromUtf8(c.brand), roomPictureKey(QString::fromUtf8(c.brand), QString::fromUtf8(c.groupId))});
+    for (const auto &[brand, key] : brands) {
         for (const RoomKind &rk : kRoomKinds) {
             QImage img(480, 320, QImage::Format_RGB32);
             QPainter p(&img);
@@ -807,7 +1034,7 @@ void Seeder::drawImages(int totalHotels)
             p.setFont(font(30, true));
             p.drawText(QRectF(20, 250, 440, 60), Qt::AlignCenter, brand + QStringLiteral(" ") + QString::fromUtf8(rk.name));
             p.end();
-            save(img, QStringLiteral("%1/rooms/%2_%3.jpg").arg(m_imageDir).arg(qRound(brandFactor(brand) * 100)).arg(QString::fromUtf8(rk.code)));
+            save(img, QStringLiteral("%1/rooms/%2_%3.jpg").arg(m_imageDir, key, QString::fromUtf8(rk.code)));
         }
     }
 

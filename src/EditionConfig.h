@@ -9,12 +9,13 @@
 #include <QStringList>
 
 // The client editions' own values ("vendor/edition.xml"), read once on first use:
-// what a client-edition home needs beyond vendor/config.xml. The file's comment
-// block lists the keys.
+// what a client-edition home needs beyond vendor/config.xml. A chain packages the
+// file when its home style needs it; its comment block lists that style's keys.
 //
 // To add a key: one field below (named as the element), one row in the key table
 // of EditionConfig.cpp (its kind and the home styles that need it), one element in
-// vendor/edition.xml with a line in its comment block.
+// the edition.xml of each demo chain of that style (chains/<chain>/) with a line in
+// its comment block.
 class EditionConfig : public Singleton<EditionConfig>
 {
     Q_OBJECT

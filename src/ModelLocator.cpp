@@ -13,6 +13,7 @@
 #include "model/SearchCondition.h"
 #include "service/HotelManager.h"
 #include "service/InfoDAO.h"
+#include "service/JsonService.h"
 #include "service/UserManager.h"
 #include "util/Callback.h"
 #include "util/CloneUtil.h"
@@ -60,7 +61,7 @@ ModelLocator::ModelLocator()
     m_condition->set_check_out_date(DateUtil::addDate(now, 1));
     m_condition->set_city_name(config->city());
 
-    HotelManager::getSubHotelList(guarded(this, [this](const Answer &answer) { applyHotelList(answer); }));
+    requestHotelList(true);
 
     if (!groupMode && !config->hotel_id().isEmpty())
         m_currentHotelId = config->hotel_id();
@@ -78,6 +79,77 @@ ModelLocator::ModelLocator()
                                                         self->silentSignInAnswer(answer);
                                                 }));
                         });
+}
+
+void ModelLocator::requestHotelList(bool atStartUp)
+{
+    setHotelListState(HotelListState::Loading);
+    HotelManager::getSubHotelList(guarded(this,
+                                          [this](const Answer &answer) {
+                                              applyHotelList(answer);
+                                              if (m_hotelList->count() > 0)
+                                                  setHotelListState(HotelListState::Loaded);
+                                              else
+                                                  setHotelListState(HotelListState::Failed,
+                                                                    QStringLiteral("服务器没有返回酒店信息"));
+                                          }),
+                                  guarded(this, [this, atStartUp](const Fault &fault) {
+                                      setHotelListState(HotelListState::Failed, fault.message());
+                                      // At start-up nobody asked: the server's refusal shows
+                                      // as the gateway's alert. A screen that asks again says
+                                      // the failure itself.
+                                      if (atStartUp && fault.kind() == Fault::Refused)
+                                          JsonService::alert(fault.message());
+                                  }));
+}
+
+void ModelLocator::setHotelListState(HotelListState state, const QString &error)
+{
+    if (state == m_hotelListState && error == m_hotelListError)
+        return;
+    m_hotelListState = state;
+    m_hotelListError = error;
+    emit hotelListStateChanged();
+}
+
+QString ModelLocator::hotelListStateText() const
+{
+    switch (m_hotelListState) {
+    case HotelListState::Loading:
+        return QStringLiteral("loading");
+    case HotelListState::Loaded:
+        return QStringLiteral("loaded");
+    case HotelListState::Failed:
+        break;
+    }
+    return QStringLiteral("failed");
+}
+
+void ModelLocator::needHotelList()
+{
+    if (m_hotelListState == HotelListState::Failed)
+        requestHotelList(false);
+}
+
+QString ModelLocator::hotelsFailedText(const QString &reason)
+{
+    QString text = QStringLiteral("酒店信息加载失败，请稍后再试");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n原因：") + reason;
+    return text;
+}
+
+QString ModelLocator::hotelMissingText() const
+{
+    switch (m_hotelListState) {
+    case HotelListState::Loading:
+        return QString::fromUtf8(HOTELS_LOADING);
+    case HotelListState::Failed:
+        return hotelsFailedText(m_hotelListError);
+    case HotelListState::Loaded:
+        break;
+    }
+    return QString::fromUtf8(HOTEL_UNKNOWN);
 }
 
 void ModelLocator::silentSignInAnswer(const Answer &answer)

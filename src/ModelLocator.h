@@ -31,6 +31,9 @@ class ModelLocator : public Singleton<ModelLocator>
     Q_PROPERTY(RecordList *hotelList READ hotelList CONSTANT)
     Q_PROPERTY(QStringList hotelCityNames READ hotelCityNames NOTIFY hotelCityNamesChanged)
     Q_PROPERTY(QStringList hotelBrands READ hotelBrands NOTIFY hotelBrandsChanged)
+    // "loading" while the group's hotel list is asked for, "loaded" once it came
+    // with hotels, "failed" when the last request brought none.
+    Q_PROPERTY(QString hotelListState READ hotelListStateText NOTIFY hotelListStateChanged)
 
 public:
     Card *user() const { return m_user; }
@@ -60,6 +63,20 @@ public:
     QStringList hotelBrands() const { return m_hotelBrands; }
 
     Q_INVOKABLE Hotel *getHotel(const QString &hotelId) const;
+
+    enum class HotelListState { Loading, Loaded, Failed };
+    HotelListState hotelListState() const { return m_hotelListState; }
+    QString hotelListStateText() const;
+    // A screen that needs the hotel list: a list whose last request failed is
+    // asked for again (a failed start-up must not leave the run without hotels).
+    void needHotelList();
+    // What the guest is told when a hotel the screen needs is not in the list:
+    // it is loading (only while a request is on its way), it failed and why, or
+    // the list came without it.
+    QString hotelMissingText() const;
+    static constexpr const char *HOTELS_LOADING = "酒店信息正在加载，请稍后再试";
+    static constexpr const char *HOTEL_UNKNOWN = "没有找到该酒店的信息";
+    static QString hotelsFailedText(const QString &reason);
     // A new order from the condition, the current hotel and the member.
     Q_INVOKABLE void resetOrder();
 
@@ -82,12 +99,15 @@ signals:
     void currentHotelIdChanged();
     void hotelCityNamesChanged();
     void hotelBrandsChanged();
+    void hotelListStateChanged();
 
 private:
     friend class Singleton<ModelLocator>;
     ModelLocator();
 
     void silentSignInAnswer(const Answer &answer);
+    void requestHotelList(bool atStartUp);
+    void setHotelListState(HotelListState state, const QString &error = QString());
 
     QPointer<Card> m_user;
     quint64 m_userSession = 0;
@@ -98,4 +118,6 @@ private:
     QHash<QString, Hotel *> m_hotels;
     QStringList m_hotelCityNames;
     QStringList m_hotelBrands;
+    HotelListState m_hotelListState = HotelListState::Loading;
+    QString m_hotelListError;
 };

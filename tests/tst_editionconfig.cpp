@@ -1,5 +1,6 @@
 // The client editions' settings file: the packaged values, and the faults that stop
 // start-up for a home style that needs the file (and only for one that does).
+#include "DemoChains.h"
 #include "EditionConfig.h"
 
 #include <QMetaProperty>
@@ -21,10 +22,29 @@ class TestEditionConfig : public QObject
     }
 
 private slots:
-    void packagedFile()
+    // Each demo chain packages an edition file exactly when its home style needs one,
+    // and that file serves the style.
+    void everyChainsFile()
     {
         EditionConfig *c = EditionConfig::i();
-        QVERIFY2(c->loadError().isEmpty(), qPrintable(c->loadError()));
+        QStringList withFile;
+        for (const QString &chain : DemoChains::names()) {
+            const QString style = DemoChains::value(chain, QStringLiteral("home_style"));
+            const QString path = DemoChains::file(chain, QStringLiteral("edition.xml"));
+            QCOMPARE(QFile::exists(path), c->needsFile(style));
+            if (!c->needsFile(style))
+                continue;
+            withFile << chain;
+            QVERIFY2(c->readFile(path), qPrintable(c->loadError()));
+            QCOMPARE(c->checkFor(style), QString());
+        }
+        QCOMPARE(withFile, (QStringList{"merrin", "tiskel", "tovu9"}));
+    }
+
+    void tovu9ChainsValues()
+    {
+        EditionConfig *c = EditionConfig::i();
+        QVERIFY(c->readFile(DemoChains::file(QStringLiteral("tovu9"), QStringLiteral("edition.xml"))));
         QCOMPARE(c->checkFor(QStringLiteral("tovu9")), QString());
         // Five banners and two pages, all on the local stand-in.
         QCOMPARE(c->tovu9_banner_urls().size(), 5);
@@ -122,14 +142,15 @@ private slots:
             items += "<item>" + (i == 2 && !odd.isEmpty() ? odd : QByteArray::number(2027110100000000000LL + i) + "LTSV") + "</item>";
         return "<shake_voucher_types>" + items + "</shake_voucher_types>";
     }
-    void packagedRestaurantHomeAndGame()
+    void restaurantHomeAndGameChainsValues()
     {
         EditionConfig *c = EditionConfig::i();
-        QVERIFY(c->readFile(QString::fromLatin1(EditionConfig::defaultPath)));
+        QVERIFY(c->readFile(DemoChains::file(QStringLiteral("merrin"), QStringLiteral("edition.xml"))));
         QCOMPARE(c->checkFor(QStringLiteral("merrin")), QString());
-        QCOMPARE(c->checkFor(QStringLiteral("tiskel")), QString());
         QCOMPARE(c->merrin_food_phones().size(), 4);
         QCOMPARE(c->merrin_review_date(), QStringLiteral("2014-12-30"));
+        QVERIFY(c->readFile(DemoChains::file(QStringLiteral("tiskel"), QStringLiteral("edition.xml"))));
+        QCOMPARE(c->checkFor(QStringLiteral("tiskel")), QString());
         QCOMPARE(c->shake_voucher_types().size(), 9);
         QCOMPARE(c->shake_voucher_types().first(), QStringLiteral("2027110100000000001LTSV"));
         QCOMPARE(c->shake_voucher_types().last(), QStringLiteral("2027110100000000009LTSV"));
@@ -180,7 +201,7 @@ private slots:
         QCOMPARE(c->checkFor(QStringLiteral("g3")), QString());
         QVERIFY(c->readXml(doc(validMerrin() + voucherTypes(9)), QStringLiteral("edition.xml")));
         QCOMPARE(c->checkFor(style), QString());
-        QVERIFY(c->readFile(QString::fromLatin1(EditionConfig::defaultPath)));
+        QVERIFY(c->readFile(DemoChains::file(QStringLiteral("tovu9"), QStringLiteral("edition.xml"))));
     }
 
     // Real days pass, leap day included; nothing else does.
@@ -214,7 +235,7 @@ private slots:
         QVERIFY2(error.startsWith(QLatin1String("/nonexistent/vendor/edition.xml: cannot be read")), qPrintable(error));
         QCOMPARE(c->checkFor(QStringLiteral("tovu9")), error);
         QCOMPARE(c->checkFor(QStringLiteral("g3")), QString());
-        QVERIFY(c->readFile(QString::fromLatin1(EditionConfig::defaultPath)));
+        QVERIFY(c->readFile(DemoChains::file(QStringLiteral("tovu9"), QStringLiteral("edition.xml"))));
         QCOMPARE(c->checkFor(QStringLiteral("tovu9")), QString());
     }
 };

@@ -473,6 +473,8 @@ private slots:
     {
         QFETCH(QString, method);
         QFETCH(bool, closeAfterWork);
+        // Each row on a connection of its own: Qt's own re-send shows on a fresh one.
+        JsonService::network()->clearConnectionCache();
         if (closeAfterWork)
             QVERIFY(gw->setFault(method, QStringLiteral("drop"), 20));
         else

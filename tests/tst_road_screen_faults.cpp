@@ -2,7 +2,8 @@
 // screens against the stand-in server's faults: a slow answer past the time-out,
 // an HTML body, HTTP 500, a closed connection, a server-reported failure (and an
 // empty body for the lookup). For each: no crash, the alert the screen owes (the
-// order form's own failure alert, the server's text, or nothing), the screen still
+// order form's own failure alert for a refusal, an outcome not known where a
+// change may have been made, the server's text, or nothing), the screen still
 // usable with everything typed, and the same press works once the fault is gone.
 #include "tst_road_steps.h"
 #include "TestOrders.h"
@@ -14,6 +15,7 @@
 namespace {
 const QString kBusy = QStringLiteral("服务器繁忙，请稍后再试");
 const QString kFailed = QStringLiteral("订单提交失败，请重试\n原因：");
+const QString kUnknownOrder = QStringLiteral("订单提交结果未知");
 const QString kMobile = QStringLiteral("13900139000");
 const int kShortTimeoutMs = 1000;
 } // namespace
@@ -171,13 +173,18 @@ private slots:
         QVERIFY(onRelease ? ui.tap(control) : ui.press(control));
         QVERIFY(idle());
         if (road == QLatin1String("order")) {
-            // The form's own failure alert, with the server's text or the transport message.
+            // The form's own alert: the server's refusal with its text; for every
+            // transport fault the order may be booked, so the outcome is not known,
+            // and the guest is not asked to try again.
             QVERIFY(ui.waitForAlert());
             QCOMPARE(ui.dialogCount(), 1);
             const QString alert = ui.alertText();
-            QVERIFY2(alert.startsWith(kFailed) && alert.size() > kFailed.size(), qPrintable(alert));
-            if (serverFailure)
+            if (serverFailure) {
                 QCOMPARE(alert, kFailed + kBusy);
+            } else {
+                QVERIFY2(alert.startsWith(kUnknownOrder), qPrintable(alert));
+                QVERIFY2(!alert.contains(QStringLiteral("请重试")), qPrintable(alert));
+            }
             ui.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
             QVERIFY(ui.pressAlertOk());
             QVERIFY(ui.find("form")->isVisible());
@@ -186,6 +193,13 @@ private slots:
             QVERIFY(ui.waitForAlert());
             QCOMPARE(ui.dialogCount(), 1);
             QCOMPARE(ui.alertText(), kBusy);
+            ui.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
+            QVERIFY(ui.pressAlertOk());
+        } else if (road == QLatin1String("cancel")) {
+            // The cancellation may have been carried out: not known, and how to check.
+            QVERIFY(ui.waitForAlert());
+            QCOMPARE(ui.dialogCount(), 1);
+            QVERIFY2(ui.alertText().startsWith(QStringLiteral("取消订单结果未知")), qPrintable(ui.alertText()));
             ui.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
             QVERIFY(ui.pressAlertOk());
         } else {
@@ -308,11 +322,11 @@ private slots:
             QCOMPARE(ui.dialogCount(), 1);
             // An empty answer does not confirm the question: no success is shown.
             QVERIFY(ui.alertText() != QStringLiteral("留言成功"));
+            // The server's refusal; otherwise the question may have been stored.
             if (serverFailure)
                 QCOMPARE(ui.alertText(), kBusy);
             else
-                QVERIFY2(ui.alertText().startsWith(QStringLiteral("网络")) || ui.alertText().startsWith(QStringLiteral("服务器")),
-                         qPrintable(ui.alertText()));
+                QVERIFY2(ui.alertText().startsWith(QStringLiteral("留言提交结果未知")), qPrintable(ui.alertText()));
             QVERIFY(ui.pressAlertOk());
             ui.settle();
             QCOMPARE(ui.dialogCount(), 0);

@@ -150,6 +150,63 @@ private slots:
             QVERIFY2(err.contains("no display") && err.contains("xvfb-run"), qPrintable(err));
         }
     }
+
+    // A first argument that is not an option names the demo chain: the build packages
+    // it and the app does not get it; an unknown one stops before anything is built
+    // or started, listing the chains.
+    void chainArgument_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("chain");   // handed to the build; "" when nothing is built
+        QTest::addColumn<QString>("appArgs"); // what the app got; "<not started>" when it did not start
+        QTest::addColumn<QString>("message");
+        QTest::newRow("none: the shipped chain") << QStringList{} << "lanting" << "" << "";
+        QTest::newRow("a chain") << QStringList{"merrin"} << "merrin" << "" << "";
+        QTest::newRow("a chain and app arguments") << QStringList{"zel", "--app-arg"} << "zel" << "--app-arg" << "";
+        QTest::newRow("app arguments only") << QStringList{"--app-arg", "merrin"} << "lanting" << "--app-arg merrin" << "";
+        QTest::newRow("no such chain") << QStringList{"merin"} << "" << "<not started>"
+                                       << "no demo chain 'merin' (a folder under chains/): dostra fenwa";
+        QTest::newRow("not a folder name") << QStringList{"../chains/merrin"} << "" << "<not started>" << "no demo chain";
+    }
+    void chainArgument()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, chain);
+        QFETCH(QString, appArgs);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // Stand-ins for the installer and the build tools; cmake notes its arguments.
+        QDir().mkpath(dir.filePath("bin"));
+        QVERIFY(writeScript(dir.filePath("bin/dpkg-query"), "printf 'install ok installed'\n"));
+        QVERIFY(writeScript(dir.filePath("bin/cmake"), "echo \"$*\" >> \"$DIR/cmake-args\"\n"));
+        QVERIFY(writeScript(dir.filePath("bin/ninja"), "true\n"));
+        QVERIFY(writeScript(dir.filePath("gateway"), "echo 'listening on http://127.0.0.1:8960'; exec sleep 20\n"));
+        QVERIFY(writeScript(dir.filePath("app"), "echo \"$@\" > \"$DIR/app-args\"\n"));
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("SOLVANE_RUN_NO_BUILD");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("PATH", dir.filePath("bin") + ':' + env.value("PATH"));
+        env.insert("DIR", dir.path());
+        env.insert("SOLVANE_GATEWAY_BIN", dir.filePath("gateway"));
+        env.insert("SOLVANE_APP_BIN", dir.filePath("app"));
+        env.insert("SOLVANE_DATA", dir.filePath("data"));
+        run.setProcessEnvironment(env);
+        run.start("bash", QStringList{QStringLiteral(SOLVANE_SOURCE_DIR "/scripts/run")} + args);
+        QVERIFY(run.waitForFinished(15000));
+        QCOMPARE(run.exitCode(), chain.isEmpty() ? 1 : 0);
+        QFile cmake(dir.filePath("cmake-args"));
+        const QString configured = cmake.open(QIODevice::ReadOnly) ? QString::fromUtf8(cmake.readAll()) : QString();
+        if (chain.isEmpty())
+            QCOMPARE(configured, QString());
+        else
+            QVERIFY2(configured.contains(QStringLiteral("-DSOLVANE_CHAIN=") + chain + u'\n'), qPrintable(configured));
+        QFile got(dir.filePath("app-args"));
+        QCOMPARE(got.open(QIODevice::ReadOnly) ? QString::fromUtf8(got.readAll()).trimmed() : "<not started>", appArgs);
+        const QString err = QString::fromUtf8(run.readAllStandardError());
+        QVERIFY2(err.contains(message), qPrintable(err));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRunScript)

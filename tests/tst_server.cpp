@@ -1,4 +1,5 @@
 // The gateway stand-in, driven over real loopback HTTP as the app drives it.
+#include "DemoChains.h"
 #include "GatewayProcess.h"
 
 #include <QDate>
@@ -120,6 +121,19 @@ private:
     }
 
     static bool failed(const QJsonObject &o) { return o.contains(QStringLiteral("exception_code")); }
+
+    // The account parameters a demo chain's app sends (its config.xml).
+    static Query chainAccount(const QString &chain)
+    {
+        Query q;
+        for (const char *key : {"sob_code", "password", "hotel_id", "hotelgroup_id"}) {
+            const QString v = DemoChains::value(chain, QLatin1String(key));
+            if (!v.isEmpty())
+                q.append({QStringLiteral("sob.") + QLatin1String(key), v});
+        }
+        q.append({QStringLiteral("locale"), QStringLiteral("zh_CN")});
+        return q;
+    }
 
     QJsonObject login(const QString &cardNo, const QString &password)
     {
@@ -894,14 +908,83 @@ private slots:
         for (const char *bad : {"/client/tovu9/banner6.gif", "/client/tovu9/banner0.gif", "/client/tovu9/../gateway.db",
                                 "/client/tovu9/banner1.gif/x", "/client/", "/client/zel/banner1.gif"})
             QCOMPARE(send(QLatin1String(bad), QByteArray()).status, 404);
-        // The news types a client edition's home filters on.
+        // The news types a client edition's home filters on, under its own group only.
+        const Query nolvek = chainAccount(QStringLiteral("nolvek"));
         for (const char *type : {"Nolvek产品", "Nolvek快讯", "最新优惠"}) {
-            const QJsonArray list = call(QStringLiteral("list_news"), {{"page", "1"}, {"per_page", "1000"}, {"only_mobile", "true"},
-                                                                       {"news_type_name", QString::fromUtf8(type)}})
-                                        .value(QStringLiteral("news_list")).toArray();
+            const Query q = {{"page", "1"}, {"per_page", "1000"}, {"only_mobile", "true"}, {"news_type_name", QString::fromUtf8(type)}};
+            const QJsonArray list = call(QStringLiteral("list_news"), nolvek + q, false).value(QStringLiteral("news_list")).toArray();
             QCOMPARE(list.size(), 2);
             for (const QJsonValue &n : list)
                 QCOMPARE(n[QStringLiteral("news_type_name")].toString(), QString::fromUtf8(type));
+            QVERIFY(call(QStringLiteral("list_news"), q).value(QStringLiteral("news_list")).toArray().isEmpty());
+        }
+    }
+
+    // Every demo chain finds its own on the stand-in: its hotels (and no other
+    // chain's), the news its home lists, the typed lists its controls open, and the
+    // client pages and introduction of its edition.
+    void everyChainsContent_data()
+    {
+        QTest::addColumn<QString>("chain");
+        QTest::addColumn<QStringList>("types"); // "" is the general list
+        const QHash<QString, QStringList> types{
+            {"g3", {""}}, {"g1", {""}}, {"g2", {""}}, {"crs_g1", {"优惠促销"}}, {"crs_h1", {""}},
+            {"dostra", {"", "优惠促销"}}, {"kalvo", {""}}, {"nolvek", {"Nolvek产品", "Nolvek快讯", "最新优惠"}},
+            {"tovu9", {""}}, {"merrin", {"新闻资讯", "优惠促销"}}, {"fenwa", {"优惠活动"}},
+            {"tiskel", {"优惠促销", "Tiskel动态"}}, {"zel", {"会员特权", "合作加盟", "优惠活动"}}};
+        for (const QString &chain : DemoChains::names()) {
+            const QString style = DemoChains::value(chain, QStringLiteral("home_style"));
+            QVERIFY2(types.contains(style), qPrintable(style));
+            QTest::newRow(qPrintable(chain)) << chain << types.value(style);
+        }
+    }
+    void everyChainsContent()
+    {
+        QFETCH(QString, chain);
+        QFETCH(QStringList, types);
+        const Query account = chainAccount(chain);
+        const QString group = DemoChains::value(chain, QStringLiteral("hotelgroup_id"));
+        const QString hotel = DemoChains::value(chain, QStringLiteral("hotel_id"));
+        const QJsonArray hotels = call(QStringLiteral("get_sub_hotel_list"), account, false).value(QStringLiteral("hotels")).toArray();
+        QVERIFY(!hotels.isEmpty());
+        static QHash<QString, QString> chainOf; // hotel id: the chain that listed it
+        for (const QJsonValue &h : hotels) {
+            const QString id = h[QStringLiteral("hotel_id")].toString();
+            QCOMPARE(chainOf.value(id, chain), chain);
+            chainOf.insert(id, chain);
+            if (group.isEmpty())
+                QCOMPARE(id, hotel);
+        }
+        for (const QString &type : types) {
+            Query q = account + Query{{"page", "1"}, {"per_page", "1000"}, {"only_mobile", "true"}};
+            if (!type.isEmpty())
+                q.append({QStringLiteral("news_type_name"), type});
+            const QJsonArray news = call(QStringLiteral("list_news"), q, false).value(QStringLiteral("news_list")).toArray();
+            QVERIFY2(news.size() >= 2, qPrintable(type));
+            for (const QJsonValue &n : news) {
+                if (!type.isEmpty())
+                    QCOMPARE(n[QStringLiteral("news_type_name")].toString(), type);
+                if (!group.isEmpty())
+                    QCOMPARE(n[QStringLiteral("hotelgroup_id")].toString(), group);
+                const QString logo = n[QStringLiteral("logo")].toString();
+                if (!logo.isEmpty()) // 澜庭酒店 keeps one item without a picture
+                    QCOMPARE(send(QStringLiteral("/crs_images/"), "path=" + logo.toUtf8()).status, 200);
+            }
+        }
+        // The edition's own pages on this stand-in.
+        QFile edition(DemoChains::file(chain, QStringLiteral("edition.xml")));
+        if (edition.open(QIODevice::ReadOnly)) {
+            static const QRegularExpression address(QStringLiteral("http://127\\.0\\.0\\.1:8960(/[^<\\s]*)"));
+            const QString text = QString::fromUtf8(edition.readAll());
+            int pages = 0;
+            for (auto it = address.globalMatch(text); it.hasNext(); ++pages)
+                QCOMPARE(send(it.next().captured(1), QByteArray()).status, 200);
+            QVERIFY(pages > 0 || chain == QLatin1String("tiskel"));
+        }
+        if (chain == QLatin1String("merrin")) {
+            const QJsonObject intro = call(QStringLiteral("get_news_detail"), account + Query{{"news_id", "6101"}}, false);
+            QCOMPARE(intro[QStringLiteral("hotelgroup_id")].toString(), group);
+            QVERIFY(intro[QStringLiteral("content")].toString().contains(QStringLiteral("美林")));
         }
     }
 

@@ -224,7 +224,8 @@ private slots:
         singleHotelMode("9999");
         QVERIFY(ui.open(ROOM_BOOKING));
         QVERIFY(ui.press(QStringLiteral("searchBtn")));
-        QTRY_COMPARE(ui.alertText(), QString::fromUtf8(WinRoomBooking::NO_HOTEL));
+        // The list came without the hotel: nothing is loading, so the guest is not told so.
+        QTRY_COMPARE(ui.alertText(), QString::fromUtf8(ModelLocator::HOTEL_UNKNOWN));
         QCOMPARE(ViewControl::i()->currentUrl(), QUrl(QString::fromLatin1(ROOM_BOOKING)));
         ui.closeDialogs();
         QVERIFY(ui.item(QStringLiteral("searchBtn"))->isEnabled());
@@ -312,7 +313,7 @@ private slots:
         touchScroll(list, 60);
         QVERIFY(gw->waitFor(QStringLiteral("list_news"), 2));
         QCOMPARE(gw->last(QStringLiteral("list_news")).value(QStringLiteral("page")), QStringLiteral("2"));
-        QTRY_COMPARE(ServiceControl::i()->cache_news()->count(), 25);
+        QTRY_COMPARE(ServiceControl::i()->cache_news()->count(), 19); // 澜庭酒店's own news that the mobile list shows
         // A short last page: scrolling and opening again ask for nothing more.
         touchScroll(list, 600);
         QVERIFY(ui.open(NEWS));
@@ -419,7 +420,7 @@ private slots:
         for (int n = 0; n < screen->news()->count(); ++n)
             if (filtered)
                 QCOMPARE(screen->news()->at<News>(n)->news_type_name(), type);
-        QCOMPARE(screen->news()->count(), filtered ? 6 : 25);
+        QCOMPARE(screen->news()->count(), filtered ? 6 : 19);
         if (filtered) {
             QTRY_VERIFY(!rows<NewsItemRenderer>().isEmpty());
             ui.shoot(QStringLiteral("WinTypeNewsList"));
@@ -624,9 +625,10 @@ private slots:
         // A hotel the list does not hold: the guest is told, nothing breaks.
         ModelLocator::i()->setCurrentHotelId(QStringLiteral("9999"));
         QVERIFY(ui.open(TRAFFIC));
-        QCOMPARE(ui.text(QStringLiteral("trafficGuide")), QStringLiteral("酒店信息正在加载，请稍后再试"));
+        QCOMPARE(ui.text(QStringLiteral("trafficGuide")), QString::fromUtf8(ModelLocator::HOTEL_UNKNOWN));
         QVERIFY(ui.open(HOTEL_MAP));
         QVERIFY(ui.item(QStringLiteral("noHotel")));
+        QCOMPARE(ui.text(QStringLiteral("noHotel")), QString::fromUtf8(ModelLocator::HOTEL_UNKNOWN));
         QTest::qWait(100);
         QVERIFY(webViews().isEmpty());
     }

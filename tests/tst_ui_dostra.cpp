@@ -65,7 +65,7 @@ private slots:
         QTest::newRow("order lookup") << "btnOrder" << HomeView::WIN_ORDER_SEARCH << "" << "";
         QTest::newRow("contact") << "btnContact" << HomeView::WIN_CONTACT_US << "" << "";
         QTest::newRow("contact, second") << "btnContact2" << HomeView::WIN_CONTACT_US << "" << "";
-        QTest::newRow("web site") << "btnWebsite" << "" << "" << "https://www.lanting-hotels.example";
+        QTest::newRow("web site") << "btnWebsite" << "" << "" << AppConfig::i()->website(); // the chain's own
     }
     void buttonsActOnTap()
     {

@@ -14,6 +14,7 @@
 #include "views/GroupHome3View.h"
 #include "views/components/Dialog.h"
 #include "views/components/LoadingPanel.h"
+#include "service/JsonService.h"
 
 #include <QDesktopServices>
 #include <QGeoPositionInfoSource>
@@ -164,6 +165,7 @@ private slots:
         QCOMPARE(list->count(), 0);
     }
 
+    // A refused search says the server's text and gives the form back at once.
     void serverFailureShowsTheGatewayAlert()
     {
         freshHome();
@@ -172,9 +174,58 @@ private slots:
                  R"({"exception_code":"E1","exception_description":"查询失败"})");
         QVERIFY(ui.press("searchBtn"));
         QTRY_COMPARE(ui.alertText(), QStringLiteral("查询失败"));
+        QCOMPARE(ui.dialogCount(), 1);
         QCOMPARE(ViewControl::i()->depth(), 1);
-        QVERIFY(!ui.find("searchBtn")->isEnabled());
+        QVERIFY(ui.find("searchBtn")->isEnabled());
         ui.shoot(QStringLiteral("GroupHome3View_failure"));
+    }
+
+    // While the search is on its way the busy panel shows, as for the near-by
+    // search; a failed search, also one that never got an answer, says why and
+    // leaves the form usable: the next press searches again.
+    void failedSearchLeavesTheFormUsable_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("alert");
+        QTest::newRow("time-out") << "silent" << "酒店查询失败，请稍后再试\n原因：网络连接超时";
+        QTest::newRow("closed") << "close" << "酒店查询失败，请稍后再试\n原因：网络连接失败";
+        QTest::newRow("http 500") << "http500" << "酒店查询失败，请稍后再试\n原因：服务器错误（500）";
+    }
+    void failedSearchLeavesTheFormUsable()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, alert);
+        freshHome();
+        gw.clear();
+        JsonService::setTimeoutMs(400);
+        if (fault == QLatin1String("silent"))
+            gw.silenceOn(QStringLiteral("search_hotel_rates"));
+        else if (fault == QLatin1String("close"))
+            gw.closeOn(QStringLiteral("search_hotel_rates"));
+        else
+            gw.reply(QStringLiteral("search_hotel_rates"), "<html>busy</html>", 500);
+        QVERIFY(ui.press("searchBtn"));
+        QVERIFY(LoadingPanel::panel());
+        QVERIFY(!ui.find("searchBtn")->isEnabled());
+        QVERIFY(ui.waitForAlert());
+        JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
+        QCOMPARE(ui.alertText(), alert);
+        QCOMPARE(ui.dialogCount(), 1);
+        QVERIFY(!LoadingPanel::panel());
+        QCOMPARE(ViewControl::i()->depth(), 1);
+        QVERIFY(ui.find("searchBtn")->isEnabled());
+        if (fault == QLatin1String("silent"))
+            ui.shoot(QStringLiteral("GroupHome3View_searchFailed_alert"));
+        QVERIFY(ui.pressAlertOk());
+        if (fault == QLatin1String("silent"))
+            ui.shoot(QStringLiteral("GroupHome3View_searchFailed"));
+
+        gw.clear();
+        gw.reply(QStringLiteral("search_hotel_rates"), twoHotels());
+        QVERIFY(ui.press("searchBtn"));
+        QTRY_COMPARE(ViewControl::i()->depth(), 2);
+        QCOMPARE(gw.count(QStringLiteral("search_hotel_rates")), 1);
+        QVERIFY(!LoadingPanel::panel());
     }
 
     void memberRateAndPositionGoWithTheSearch()

@@ -52,12 +52,12 @@ private slots:
         for (QQuickItem *it : h.d.visualItems())
             if (it->inherits("QQuickImage") && it->isVisible() && it->property("source").toString().contains(QLatin1String("orange_")))
                 QVERIFY2(it->property("status").toInt() == 1, qPrintable(it->property("source").toString()));
-        QVERIFY(h.d.item(QStringLiteral("backgroundImage"))->property("source").toString().contains(QLatin1String("kalvo")));
+        QVERIFY(h.d.item(QStringLiteral("backgroundImage"))->property("source").toUrl() == QUrl(QStringLiteral("qrc:/vendor/home_background.jpg")));
         h.d.shoot(ios ? QStringLiteral("KalvoHomeView_iOS") : QStringLiteral("KalvoHomeView"));
         if (ios) {
             const EditionHarness::Acts a = h.actOn(QStringLiteral("btnWebsite"));
             QCOMPARE(a.openedOnPress, 0);
-            QCOMPARE(a.opened, QUrl(QStringLiteral("https://www.lanting-hotels.example")));
+            QCOMPARE(a.opened, QUrl(AppConfig::i()->website()));
         }
     }
 
@@ -75,7 +75,7 @@ private slots:
         QTest::newRow("order lookup") << "btnOrder" << false << HomeView::WIN_ORDER_SEARCH << "" << "";
         QTest::newRow("news") << "btnNews" << false << HomeView::WIN_NEWS_LIST << "" << "";
         QTest::newRow("contact") << "btnContact" << false << HomeView::WIN_CONTACT_US << "" << "";
-        QTest::newRow("booking telephone") << "btnPhone" << false << "" << "tel:400-820-6688" << "";
+        QTest::newRow("booking telephone") << "btnPhone" << false << "" << QStringLiteral("tel:") + AppConfig::i()->booking_phone() << "";
         QTest::newRow("group introduction") << "btnIntroduce" << false << KalvoHomeView::KALVO_INTRODUCE << "" << "";
         QTest::newRow("exit, on touch-down") << "btnExit" << true << "" << "" << "";
     }

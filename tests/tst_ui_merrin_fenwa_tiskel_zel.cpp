@@ -3,6 +3,7 @@
 // review switch and restaurant page, the member captions, Fenwa's near-by search
 // without a time-out, and Tiskel's way into the shake game.
 
+#include "DemoChains.h"
 #include "EditionHarness.h"
 
 #include "AppConfig.h"
@@ -58,16 +59,12 @@ class TestEditionHomes : public QObject
     EditionHarness h;
     ScreenDriver &d = h.d;
 
-    // Each edition's home as its own configuration would show it.
-    static QString chainName(const QString &style)
-    {
-        static const QHash<QString, QString> names{{"merrin", "美林酒店"}, {"fenwa", "芬华酒店"},
-                                                   {"tiskel", "缇斯克酒店"}, {"zel", "泽尔酒店"}};
-        return names.value(style);
-    }
+    // Each edition's home as its own chain (chains/<style>/) configures it: its name,
+    // its group on the stand-in and its edition values.
     bool showHome(const QString &style)
     {
-        AppConfig::i()->set_name(chainName(style));
+        if (!DemoChains::showAs(style))
+            return false;
         ViewControl::i()->setFirstScreen(Solvane::homeScreenUrl(style));
         h.freshHome();
         return d.waitForScreen(Solvane::homeScreenName(style));
@@ -100,6 +97,7 @@ private slots:
     void initTestCase()
     {
         HomeView::setPositionSourceFactory([](QObject *parent) { return new HandSource(parent); });
+        QVERIFY(DemoChains::useEditionValues(QStringLiteral("merrin")));
         QString error;
         QVERIFY2(h.start(QStringLiteral("merrin"), QStringLiteral("美林酒店"), &error), qPrintable(error));
         AppConfig::i()->set_booking_phone(QStringLiteral("400-820-1234"));
@@ -143,6 +141,7 @@ private slots:
         QTest::addColumn<QString>("pushed");
         QTest::addColumn<QVariant>("data");
         QTest::addColumn<QString>("opened");
+        QVERIFY(DemoChains::useEditionValues(QStringLiteral("merrin")));
         const EditionConfig *e = EditionConfig::i();
         QTest::newRow("web site") << "websiteLink" << "" << QVariant() << "http://www.lanting.example";
         QTest::newRow("restaurant") << "btnFood" << url(MerrinHomeView::MERRIN_FOOD) << QVariant() << "";
@@ -368,7 +367,7 @@ private slots:
         QVERIFY(!d.visible(QStringLiteral("titleBar")));
         QVERIFY(!d.visible(QStringLiteral("btnExit"))); // in the hidden bar
         QCOMPARE(h.controlOrder(), order);
-        QCOMPARE(d.top()->property("title").toString(), chainName(style));
+        QCOMPARE(d.top()->property("title").toString(), style == QLatin1String("zel") ? QStringLiteral("泽尔酒店") : QStringLiteral("芬华酒店"));
         d.shoot(style == QLatin1String("zel") ? QStringLiteral("ZELHomeView") : QStringLiteral("FenwaHomeView"));
     }
 

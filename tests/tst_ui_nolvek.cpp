@@ -41,7 +41,7 @@ private slots:
         for (QQuickItem *it : h.d.visualItems())
             if (it->inherits("QQuickImage") && it->isVisible())
                 QVERIFY2(it->property("status").toInt() == 1, qPrintable(it->property("source").toString()));
-        QVERIFY(h.d.item(QStringLiteral("backgroundImage"))->property("source").toString().contains(QLatin1String("nolvek")));
+        QVERIFY(h.d.item(QStringLiteral("backgroundImage"))->property("source").toUrl() == QUrl(QStringLiteral("qrc:/vendor/home_background.jpg")));
         // The exit acts on tap, not on touch-down.
         const EditionHarness::Acts a = h.actOn(QStringLiteral("btnExit"));
         QVERIFY(a.shown);
@@ -66,7 +66,7 @@ private slots:
         QTest::newRow("latest offers") << "btnPromotion" << typed << "最新优惠" << "" << "";
         QTest::newRow("branches") << "btnBranches" << "qrc:/Solvane/views/booking/WinSubHotelList.qml" << "" << "" << "";
         QTest::newRow("contact") << "btnContact" << HomeView::WIN_CONTACT_US << "" << "" << "";
-        QTest::newRow("booking telephone") << "btnPhone" << "" << "" << "tel:400-820-6688" << "";
+        QTest::newRow("booking telephone") << "btnPhone" << "" << "" << QStringLiteral("tel:") + AppConfig::i()->booking_phone() << "";
         QTest::newRow("member, none signed in") << "btnMember" << ViewControl::WIN_USER_LOGIN << "" << "" << "";
     }
     void groupsActOnTap()

@@ -17,6 +17,15 @@ class TestUiOrder : public QObject
     ScreenDriver ui;
     QTemporaryDir dir;
 
+    // An answer the test sends with gw.release().
+    static FakeGateway::Answer held(const QByteArray &body)
+    {
+        FakeGateway::Answer a;
+        a.body = body;
+        a.hold = true;
+        return a;
+    }
+
     // The form on the order in progress, with the guest's contact data typed in.
     void openForm(const QString &name, const QString &mobile, const QString &email, const QString &note = {})
     {
@@ -183,20 +192,41 @@ private slots:
         QTRY_VERIFY(ui.text("orderInfo").contains(QStringLiteral("7788")));
     }
 
+    // A silent server may have booked the order: the guest is told that nobody
+    // knows, not to book again before checking, and how; never "请重试".
+    void silentGatewayReenablesForm_data()
+    {
+        QTest::addColumn<bool>("member");
+        QTest::addColumn<QString>("howToCheck");
+        QTest::newRow("guest") << false << "请先拨打预订电话400-820-6688查询，确认订单没有生成后再重新预订。";
+        QTest::newRow("member")
+            << true << "请先到会员中心的“待入住订单”中查看，或拨打预订电话400-820-6688查询，确认订单没有生成后再重新预订。";
+    }
     void silentGatewayReenablesForm()
     {
+        QFETCH(bool, member);
+        QFETCH(QString, howToCheck);
         JsonService::setTimeoutMs(300);
         gw.silenceOn("create_order");
-        startTestOrder();
+        Order *order = startTestOrder();
+        if (member)
+            order->set_card_no(QStringLiteral("8800001"));
         openForm(QStringLiteral("赵六"), QStringLiteral("13700137000"), QString());
         QVERIFY(ui.press("confirmBtn"));
         QVERIFY(!ui.find("confirmBtn")->isEnabled());
         QVERIFY(ui.waitForAlert());
-        QCOMPARE(ui.alertText(), QStringLiteral("订单提交失败，请重试\n原因：网络连接超时"));
+        QCOMPARE(ui.alertText(), QStringLiteral("订单提交结果未知（网络连接超时）\n"
+                                                "服务器可能已经处理了这次请求，请不要重复提交。")
+                                     + howToCheck);
+        QVERIFY(!ui.alertText().contains(QStringLiteral("请重试")));
+        QCOMPARE(ui.dialogCount(), 1);
+        if (!member)
+            ui.shoot(QStringLiteral("WinCreateOrder_unknown"));
         QVERIFY(ui.find("confirmBtn")->isEnabled());
         QVERIFY(ui.find("contacter")->isEnabled());
         QCOMPARE(ui.text("contacter"), QStringLiteral("赵六"));
         QVERIFY(ModelLocator::i()->order());
+        QCOMPARE(gw.count("create_order"), 1);
     }
 
     void onePressOneOrder()
@@ -284,6 +314,69 @@ private slots:
         QTRY_COMPARE(gw.count("create_order"), 1);
         QTest::qWait(600);
         QCOMPARE(ModelLocator::i()->order(), newer);
+    }
+
+    // The order's number reaches the guest also when neither the form nor the
+    // order object is left: backing out of the login screen drops the order.
+    void numberShowsAfterBackingOutOfTheLogin()
+    {
+        gw.reply("search_hotel_rates", R"({"room_avail_records":[]})");
+        gw.setAnswer("create_order", held(R"({"room_order_id":"8087"})"));
+        startTestOrder();
+        ViewControl::i()->showHotelDetail(QStringLiteral("11"));
+        QVERIFY(ui.waitForScreen("WinHotelDetail"));
+        ViewControl::i()->showLogin(true);
+        QVERIFY(ui.waitForScreen("WinUserLogin"));
+        QVERIFY(ui.press("bookingBtn"));
+        QVERIFY(ui.waitForScreen("WinCreateOrder"));
+        QVERIFY(ui.type("contacter", QStringLiteral("冯十二")));
+        QVERIFY(ui.type("mobile", QStringLiteral("13500135000")));
+        QVERIFY(ui.press("confirmBtn"));
+        QVERIFY(ui.tap("backBtn"));
+        QVERIFY(ui.waitForScreen("WinUserLogin"));
+        QVERIFY(ui.press("backBtn")); // abandons the booking: the order goes
+        QVERIFY(ui.waitForScreen("WinHotelDetail"));
+        QCOMPARE(ModelLocator::i()->order(), nullptr);
+        QCOMPARE(ui.dialogCount(), 0);
+        QTRY_COMPARE(gw.heldCount(), 1);
+        gw.release(0);
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), WinCreateOrder::successText(QStringLiteral("8087")));
+        QCOMPARE(ui.dialogCount(), 1);
+        QVERIFY(ui.onScreen("WinHotelDetail"));
+        QCOMPARE(gw.count("create_order"), 1);
+    }
+
+    // Another room booked while the first order is on its way: the first order
+    // object is replaced, its number still shows over the second form, and the
+    // second form is a form of its own, not held shut by the first send.
+    void numberShowsWhenAnotherRoomIsBooked()
+    {
+        gw.setAnswer("create_order", held(R"({"room_order_id":"8088"})"));
+        startTestOrder();
+        openForm(QStringLiteral("陈十三"), QStringLiteral("13500135000"), QString());
+        QVERIFY(ui.press("confirmBtn"));
+        QVERIFY(ui.tap("backBtn"));
+        QVERIFY(ui.waitForScreen("TestHome"));
+        Order *second = startTestOrder(); // 预订 on another room: a new order in progress
+        second->set_room_type_name(QStringLiteral("高级双床房"));
+        openForm(QStringLiteral("陈十三"), QStringLiteral("13500135000"), QString());
+        QCOMPARE(ui.text("roomTypeName"), QStringLiteral("高级双床房"));
+        QVERIFY(ui.find("confirmBtn")->isEnabled());
+        QCOMPARE(ui.dialogCount(), 0);
+        QTRY_COMPARE(gw.heldCount(), 1);
+        gw.reply("create_order", R"({"room_order_id":"8089"})");
+        gw.release(0);
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), WinCreateOrder::successText(QStringLiteral("8088")));
+        QCOMPARE(ModelLocator::i()->order(), second);
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(ui.onScreen("WinCreateOrder"));
+        QVERIFY(ui.find("form")->isVisible());
+        QVERIFY(ui.press("confirmBtn"));
+        QTRY_VERIFY(ui.text("orderInfo").contains(QStringLiteral("8089")));
+        QCOMPARE(gw.count("create_order"), 2);
+        QCOMPARE(ui.dialogCount(), 0);
     }
 
     void crsModeSendsCrsOrder()
@@ -549,25 +642,103 @@ private slots:
         QVERIFY(ui.waitForScreen("TestHome"));
     }
 
-    void cancelAnswerAfterLeavingDoesNothing()
+    // The cancellation is done even when the guest left the detail: the order
+    // shows it, and the guest is told over the screen below without its OK
+    // popping that screen.
+    void cancelAnswerAfterLeavingIsToldWithoutPopping()
     {
-        // Its OK would pop whatever screen is shown by then.
-        gw.reply("cancel_order", R"({})", 200, 400);
+        gw.reply("cancel_order", R"({"room_order_id":"3003","order_status":3})", 200, 400);
         ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/order/WinOrderSearch.qml")));
         QVERIFY(ui.waitForScreen("WinOrderSearch"));
-        auto *order = new Order;
+        auto *order = new Order(this);
         order->set_room_order_id(QStringLiteral("3003"));
         order->set_mobile(QStringLiteral("13800138000"));
+        order->set_status_desc(QStringLiteral("待入住"));
         ViewControl::i()->showOrderDetail(order);
         QVERIFY(ui.waitForScreen("WinOrderDetail"));
         QVERIFY(ui.tap("cancelBtn"));
         QVERIFY(ui.press("appBackBtn"));
         QVERIFY(ui.waitForScreen("WinOrderSearch"));
         QTRY_COMPARE(gw.count("cancel_order"), 1);
-        QTest::qWait(600);
-        QCOMPARE(ui.dialogCount(), 0);
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("取消成功"));
+        QCOMPARE(ui.dialogCount(), 1);
+        QCOMPARE(order->order_status(), 3);
+        QCOMPARE(order->status_desc(), QStringLiteral("已取消"));
+        QVERIFY(ui.pressAlertOk());
+        ui.settle();
         QVERIFY(ui.onScreen("WinOrderSearch"));
         QCOMPARE(ViewControl::i()->depth(), 2);
+    }
+
+    // After "取消成功" the order reads as cancelled where the guest sees it: the
+    // detail offers no cancellation, the pending-orders row says 已取消, and the
+    // answer's status is taken as it is, without a new request.
+    void cancelledOrderShowsAsCancelled()
+    {
+        gw.reply("cancel_order", R"({"room_order_id":"5005","order_status":3})");
+        auto *list = new RecordList;
+        auto *order = new Order;
+        order->set_room_order_id(QStringLiteral("5005"));
+        order->set_hotel_name(QStringLiteral("澜庭酒店人民广场店"));
+        order->set_room_type_name(QStringLiteral("豪华大床房"));
+        order->set_check_in_date(QStringLiteral("2027-01-02"));
+        order->set_check_out_date(QStringLiteral("2027-01-03"));
+        order->set_mobile(QStringLiteral("13800138000"));
+        order->set_status_desc(QStringLiteral("待入住"));
+        list->append(order);
+        ViewControl::i()->push(QUrl(QString::fromLatin1(ViewControl::WIN_USER_PENDING_ORDERS)),
+                               QVariant::fromValue<QObject *>(list));
+        QVERIFY(ui.waitForScreen("WinUserPendingOrders"));
+        QVERIFY(ui.tap("order_0"));
+        QVERIFY(ui.waitForScreen("WinOrderDetail"));
+        QVERIFY(ui.find("cancelBtn")->isVisible());
+        QVERIFY(ui.tap("cancelBtn"));
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("取消成功"));
+        QCOMPARE(ui.text("statusDesc"), QStringLiteral("已取消"));
+        QVERIFY(!ui.find("cancelBtn")->isVisible());
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(ui.waitForScreen("WinUserPendingOrders"));
+        QVERIFY(ui.text("status").endsWith(QStringLiteral("已取消")));
+        ui.shoot(QStringLiteral("WinUserPendingOrders_cancelled"));
+        QVERIFY(ui.tap("order_0"));
+        QVERIFY(ui.waitForScreen("WinOrderDetail"));
+        QVERIFY(!ui.find("cancelBtn")->isVisible());
+        QCOMPARE(ui.text("statusDesc"), QStringLiteral("已取消"));
+        QCOMPARE(gw.count("cancel_order"), 1);
+        QCOMPARE(gw.requests().size(), 1); // nothing asked again
+    }
+
+    // One tap cancels once: the control is shut while the cancellation is on its
+    // way, also on a detail opened again on the same order.
+    void cancelOnceWhileOnItsWay()
+    {
+        gw.setAnswer("cancel_order", held(R"({"room_order_id":"6006","order_status":3})"));
+        ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/order/WinOrderSearch.qml")));
+        QVERIFY(ui.waitForScreen("WinOrderSearch"));
+        auto *order = new Order(this);
+        order->set_room_order_id(QStringLiteral("6006"));
+        order->set_mobile(QStringLiteral("13800138000"));
+        ViewControl::i()->showOrderDetail(order);
+        QVERIFY(ui.waitForScreen("WinOrderDetail"));
+        QVERIFY(ui.tap("cancelBtn"));
+        QVERIFY(!ui.find("cancelBtn")->isEnabled());
+        ui.tap("cancelBtn");
+        QVERIFY(ui.press("appBackBtn"));
+        QVERIFY(ui.waitForScreen("WinOrderSearch"));
+        ViewControl::i()->showOrderDetail(order);
+        QVERIFY(ui.waitForScreen("WinOrderDetail"));
+        QVERIFY(!ui.find("cancelBtn")->isEnabled());
+        ui.tap("cancelBtn");
+        QTRY_COMPARE(gw.heldCount(), 1);
+        gw.release(0);
+        // The answer reaches the detail on top, which shows this order.
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("取消成功"));
+        QCOMPARE(gw.count("cancel_order"), 1);
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(ui.waitForScreen("WinOrderSearch"));
     }
 
     void orderRow()

@@ -1,6 +1,7 @@
 // A home style that needs the editions' settings file does not start without a
 // usable one: the message names the file and the fault; nothing is shown.
 #include "AppConfig.h"
+#include "DemoChains.h"
 #include "EditionConfig.h"
 #include "Solvane.h"
 #include "ViewControl.h"
@@ -40,8 +41,8 @@ private slots:
         QVERIFY(engine.rootObjects().isEmpty());
         QCOMPARE(Solvane::run(0, nullptr), 2);
 
-        // With the packaged file the same configuration starts on its edition's home.
-        QVERIFY(EditionConfig::i()->readFile(QString::fromLatin1(EditionConfig::defaultPath)));
+        // With the file of the tovu9 chain the same configuration starts on its edition's home.
+        QVERIFY(EditionConfig::i()->readFile(DemoChains::file(QStringLiteral("tovu9"), QStringLiteral("edition.xml"))));
         QQmlApplicationEngine engine2;
         QVERIFY2(Solvane::i()->startUp(&engine2, &error), qPrintable(error));
         QCOMPARE(ViewControl::i()->currentUrl(), Solvane::homeScreenUrl(QStringLiteral("tovu9")));

@@ -246,7 +246,7 @@ private slots:
         QTest::addColumn<QString>("opened");
         QTest::addColumn<int>("exits");
         QTest::newRow("booking") << "btnBooking" << ViewControl::WIN_HOTEL_BOOKING << "" << 0;
-        QTest::newRow("booking telephone") << "btnPhone" << "" << "tel:400-820-6688" << 0;
+        QTest::newRow("booking telephone") << "btnPhone" << "" << QStringLiteral("tel:") + AppConfig::i()->booking_phone() << 0;
         QTest::newRow("member, none signed in") << "btnMember" << ViewControl::WIN_USER_LOGIN << "" << 0;
         QTest::newRow("order lookup") << "btnOrder" << HomeView::WIN_ORDER_SEARCH << "" << 0;
         QTest::newRow("news") << "btnNews" << HomeView::WIN_NEWS_LIST << "" << 0;

@@ -19,7 +19,7 @@ declare -A CP=([user]=e7fd [booking]=e916 [hotel]=e53a [maps]=e55f [find]=e8b6 [
                [contact]=e0cf [phone]=e0cd [www]=e894 [promotion]=e54e)
 
 # ---- merrin
-d=vendor/editions/merrin
+d=chains/merrin
 mkdir -p $d/images $d/assets
 for n in booking user promotion news contact hotel maps phone; do
     convert -size 128x128 xc:none -fill '#1F6F5C' -draw "circle 64,64 64,4" \
@@ -36,7 +36,7 @@ convert -size 160x160 xc:none -fill '#D9B65D' -draw "circle 80,80 80,6" -fill '#
     -font "$CJK" -pointsize 76 -fill '#F3DFA2' -gravity center -annotate +0+2 '美' $d/assets/bar_logo.png
 
 # ---- fenwa
-d=vendor/editions/fenwa
+d=chains/fenwa
 mkdir -p $d/images
 for n in user booking hotel maps find news contact phone www; do
     convert -size 128x128 xc:none -fill '#F28C6A' -draw "roundrectangle 6,6 121,121 40,40" \
@@ -51,7 +51,7 @@ convert -size 720x1280 gradient:'#FFF4E6-#FBC9A8' \
     -quality 86 $d/home_background.jpg
 
 # ---- tiskel
-d=vendor/editions/tiskel
+d=chains/tiskel
 mkdir -p $d/images
 for n in booking user promotion news find contact www; do
     convert -size 128x128 gradient:'#5C6BC0-#283593' \
@@ -73,7 +73,7 @@ convert -size 720x1280 gradient:'#0D1240-#3949AB' \
     -quality 86 $d/home_background.jpg
 
 # ---- zel
-d=vendor/editions/zel
+d=chains/zel
 mkdir -p $d/images
 # Its privileges (find.png) show a star, its franchise (maps.png) a group.
 CP[find]=e838

@@ -4,8 +4,9 @@
 #   kalvo  - 凯沃酒店集团: orange discs (assets/images/orange_*.png);
 #   nolvek - 诺维克酒店: slate navy rounded squares with a lime stripe;
 #   tovu9  - 途悠9酒店: flat red on white, and the stand-in's five banner GIFs.
-# The three chains that share the names under vendor/images/ get their own set
-# under vendor/editions/<home style>/images/. Icons are glyphs of the Material
+# Each chain's pictures go to its folder chains/<home style>/, under the paths its
+# home names (images/..., home_background.jpg); Tovu9's default banner is built
+# into its screen (assets/images/tovu9_banner.png). Icons are glyphs of the Material
 # Design icons font (Apache-2.0); text in Roboto (Apache-2.0) and WenQuanYi Micro Hei.
 set -e
 cd "$(dirname "$0")/../.."
@@ -33,7 +34,7 @@ banner 4 '#2E294E' '#1D1A33' e0c8 '城市中心 出行便利' '地铁站旁 步�
 banner 5 '#E2A700' '#B38400' e7e9 '周末特惠 低至8折' '提前预订 优惠更多'
 
 # --- tovu9: icons, footer and the default banner -----------------------------
-T=vendor/editions/tovu9/images
+T=chains/tovu9/images
 mkdir -p $T
 ticon() { # name codepoint
     convert -size 96x96 xc:none -fill '#D7263D' -draw "roundrectangle 2,2 93,93 18,18" \
@@ -52,10 +53,10 @@ convert -size 640x260 xc:white \
     -font "$ROBOTO" -pointsize 150 -fill '#D7263D' -gravity east -annotate +60+0 '9' \
     -font "$CJK" -pointsize 46 -fill '#D7263D' -gravity northwest -annotate +34+70 '途悠9酒店' \
     -font "$CJK" -pointsize 22 -fill '#555555' -gravity northwest -annotate +36+138 '欢迎您 · 随心而住' \
-    "$T/banner.png"
+    assets/images/tovu9_banner.png
 
 # --- nolvek: lime-ringed icons and a slate navy background -------------------
-N=vendor/editions/nolvek/images
+N=chains/nolvek/images
 mkdir -p $N
 nicon() { # name codepoint
     convert -size 128x128 xc:none -fill '#1F2A40' -stroke '#8BC34A' -strokewidth 6 -draw "circle 64,64 64,6" \
@@ -74,7 +75,7 @@ convert -size 720x1280 gradient:'#2B3A55-#0E1524' \
     -stroke 'rgba(139,195,74,0.10)' -strokewidth 3 \
     -draw "line -200,900 720,-20" -draw "line -200,1100 720,180" -draw "line -200,1300 720,380" \
     -stroke none -font "$ROBOTO" -pointsize 34 -fill 'rgba(255,255,255,0.12)' -gravity south -annotate +0+80 'NOLVEK HOTELS' \
-    -quality 85 vendor/editions/nolvek/home_background.jpg
+    -quality 85 chains/nolvek/home_background.jpg
 
 # --- kalvo: orange discs ----------------------------------------------------
 kicon() { # name codepoint
@@ -102,13 +103,13 @@ convert -size 640x280 gradient:'#FFCC80-#F57C00' \
     -font "$ROBOTO" -pointsize 22 -fill white -gravity northwest -annotate +38+140 'KALVO HOTEL GROUP' \
     -font "$CJK" -pointsize 22 -fill 'rgba(255,255,255,0.9)' -gravity northwest -annotate +38+180 '以暖待客 · 2008年至今' \
     assets/images/orange_introduce_banner.png
-mkdir -p vendor/editions/kalvo
+mkdir -p chains/kalvo
 convert -size 720x1280 gradient:'#FFF3E0-#FFCC80' \
     -fill 'rgba(255,255,255,0.35)' -draw "circle 620,180 620,460" -draw "circle 60,1180 60,1460" \
-    -quality 85 vendor/editions/kalvo/home_background.jpg
+    -quality 85 chains/kalvo/home_background.jpg
 
 # --- dostra: teal and gold picture buttons and backdrops --------------------
-D=vendor/editions/dostra/images
+D=chains/dostra/images
 mkdir -p $D
 dbutton() { # name codepoint caption
     convert -size 200x200 xc:none -fill '#0F4C5C' -stroke '#E0A458' -strokewidth 4 \

@@ -11,7 +11,7 @@ ROBOTO=assets/fonts/Roboto-Bold.ttf
 tile() { # name codepoint colour
     convert -size 128x128 xc:none -fill "$3" -draw "roundrectangle 4,4 123,123 22,22" \
         -font "$ICONS" -pointsize 80 -fill white -gravity center -annotate +0+0 "$(printf "\\u$2")" \
-        "vendor/images/$1.png"
+        "chains/lanting/images/$1.png"
 }
 tile user     e7fd '#C2185B'
 tile booking  e916 '#3A6EA5'
@@ -50,7 +50,7 @@ convert -size 64x64 xc:none -font "$ICONS" -pointsize 52 -fill white -gravity ce
 convert -size 720x1280 gradient:'#F7F2E6-#C9B48A' \
     \( -size 720x1280 xc:none -fill 'rgba(255,255,255,0.18)' \
        -draw "circle 600,200 600,520" -draw "circle 80,1100 80,1400" \) -composite \
-    -quality 85 vendor/home_background.jpg
+    -quality 85 chains/lanting/home_background.jpg
 
 splash() { # file width height
     w=$2; h=$3
@@ -59,7 +59,7 @@ splash() { # file width height
         -font "$CJK" -pointsize $((w/8)) -fill '#F4E3B8' -gravity center -annotate +0-$((h/14)) '澜庭酒店' \
         -font "$ROBOTO" -pointsize $((w/20)) -fill '#FFFFFF' -gravity center -annotate +0+$((h/30)) 'LANTING HOTELS' \
         -font "$CJK" -pointsize $((w/28)) -fill 'rgba(255,255,255,0.7)' -gravity south -annotate +0+$((h/12)) '宁静之处 · 如归之所' \
-        -quality 88 "vendor/$1"
+        -quality 88 "chains/lanting/$1"
 }
 splash splash.jpg 720 1280
 splash splash_960.jpg 640 960

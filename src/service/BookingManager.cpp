@@ -43,13 +43,13 @@ void BookingManager::getOrderDetail(const QString &roomOrderId, const QString &m
 }
 
 void BookingManager::cancelOrder(const QString &roomOrderId, const QString &mobileOrEmail,
-                                 const QString &cancelReason, GatewayResult onResult)
+                                 const QString &cancelReason, GatewayResult onResult, GatewayFault onFault)
 {
     const QVariantMap params{{QStringLiteral("room_order_id"), requestValue(roomOrderId)},
                              {QStringLiteral("mobile_or_email"), requestValue(mobileOrEmail)},
                              {QStringLiteral("cancel_reason"), requestValue(cancelReason)}};
     if (AppConfig::i()->only_crs())
-        GatewayService::cancelCrsOrder(params, std::move(onResult));
+        GatewayService::cancelCrsOrder(params, std::move(onResult), std::move(onFault));
     else
-        GatewayService::cancelOrder(params, std::move(onResult));
+        GatewayService::cancelOrder(params, std::move(onResult), std::move(onFault));
 }

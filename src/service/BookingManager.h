@@ -18,5 +18,5 @@ public:
     static void createOrder(const Order *order, GatewayResult onResult, GatewayFault onFault);
     static void getOrderDetail(const QString &roomOrderId, const QString &mobileOrEmail, GatewayResult onResult);
     static void cancelOrder(const QString &roomOrderId, const QString &mobileOrEmail, const QString &cancelReason,
-                            GatewayResult onResult);
+                            GatewayResult onResult, GatewayFault onFault = {});
 };

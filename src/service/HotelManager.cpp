@@ -3,9 +3,9 @@
 #include "model/Question.h"
 #include "service/GatewayService.h"
 
-void HotelManager::getSubHotelList(GatewayResult onResult)
+void HotelManager::getSubHotelList(GatewayResult onResult, GatewayFault onFault)
 {
-    GatewayService::getSubHotelList({}, std::move(onResult));
+    GatewayService::getSubHotelList({}, std::move(onResult), std::move(onFault));
 }
 
 void HotelManager::addQuestion(const Question &question, GatewayResult onResult, GatewayFault onFault)

@@ -10,7 +10,7 @@ struct Question;
 class HotelManager
 {
 public:
-    static void getSubHotelList(GatewayResult onResult);
+    static void getSubHotelList(GatewayResult onResult, GatewayFault onFault = {});
     static void addQuestion(const Question &question, GatewayResult onResult, GatewayFault onFault = {});
     // All news of one type (page 1 of 1000); an empty name asks for every type.
     static void getTypeNewsList(const QString &newsTypeName, GatewayResult onResult);

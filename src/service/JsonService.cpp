@@ -22,6 +22,23 @@ JsonService::AlertHandler &alertHandler()
     static JsonService::AlertHandler h;
     return h;
 }
+// The empty body every gateway request carries. Qt re-sends a request whose
+// connection closed before the answer whenever it can rewind the body (for a
+// custom "GET" too, depending on when the close is seen); a body that refuses to
+// rewind makes it report the failure instead, and the request went out once.
+class OnceOnlyBody : public QIODevice
+{
+public:
+    explicit OnceOnlyBody(QObject *parent) : QIODevice(parent) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    bool atEnd() const override { return true; }
+    qint64 bytesAvailable() const override { return 0; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
 } // namespace
 
 NetworkActivity *NetworkActivity::instance()
@@ -170,10 +187,18 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
     req.setTransferTimeout(g_timeoutMs);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
 
+    // Sent as is, never buffered, so that the body Qt holds is the one that will
+    // not rewind.
+    req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    req.setHeader(QNetworkRequest::ContentLengthHeader, 0);
+
     NetworkActivity::instance()->begin();
-    // A custom "GET": Qt re-sends a plain GET on a connection that closed before
-    // the answer, and gateway GETs change things (book, register, cancel, sell).
-    QNetworkReply *reply = network()->sendCustomRequest(req, QByteArrayLiteral("GET"));
+    // A custom "GET" with a body that will not rewind: Qt re-sends a plain GET on
+    // a connection that closed before the answer, and gateway GETs change things
+    // (book, register, cancel, sell).
+    auto *body = new OnceOnlyBody(nullptr);
+    QNetworkReply *reply = network()->sendCustomRequest(req, QByteArrayLiteral("GET"), body);
+    body->setParent(reply);
     // The transfer time-out only measures silence; a server that answers a byte
     // at a time must not hold the request past the limit either.
     QTimer::singleShot(g_timeoutMs, reply, [reply] {

@@ -9,7 +9,7 @@ Core.DostraView {
     id: root
     width: parent ? parent.width : 360
     height: parent ? parent.height : 640
-    readonly property string pics: "qrc:/vendor/editions/dostra/images/"
+    readonly property string pics: "qrc:/vendor/images/"
 
     component Pic: Image {
         width: parent ? parent.width : 0

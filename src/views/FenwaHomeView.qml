@@ -9,7 +9,7 @@ Core.FenwaHomeView {
     id: root
     width: parent ? parent.width : 360
     height: parent ? parent.height : 640
-    readonly property string pics: "qrc:/vendor/editions/fenwa/images/"
+    readonly property string pics: "qrc:/vendor/images/"
 
     component Tile: Item {
         id: tile
@@ -46,7 +46,6 @@ Core.FenwaHomeView {
     BackgroundHomeViewSkin {
         anchors.fill: parent
         enabled: root.enabled
-        source: "qrc:/vendor/editions/fenwa/home_background.jpg"
 
         TitleBar {
             id: titleBar

@@ -5,6 +5,7 @@
 #include "model/RecordList.h"
 #include "util/Callback.h"
 #include "views/components/Dialog.h"
+#include "views/components/LoadingPanel.h"
 
 #include <QPointer>
 
@@ -99,16 +100,50 @@ void GroupHome3View::increase()
     c->set_room_quantity(c->room_quantity() + 1);
 }
 
+void GroupHome3View::setSearchEnabled(bool on)
+{
+    if (m_searchEnabled == on)
+        return;
+    m_searchEnabled = on;
+    emit searchEnabledChanged();
+}
+
 void GroupHome3View::search()
 {
     if (!m_searchEnabled)
         return;
-    m_searchEnabled = false;
-    emit searchEnabledChanged();
+    setSearchEnabled(false);
+    // The busy panel the near-by search shows, while the search is on its way.
+    LoadingPanel::alert(this, true);
     // The result list remembers the stay it was priced for, as sent.
     SearchCondition *c = ModelLocator::i()->condition();
     const QDate in = c->check_in_date().date(), out = c->check_out_date().date();
-    BookingManager::searchHotelRates(guarded(this, [in, out](const Answer &answer) { showResults(answer, in, out); }));
+    QPointer<GroupHome3View> self(this);
+    BookingManager::searchHotelRates(
+        [self, in, out](const Answer &answer) {
+            LoadingPanel::hide();
+            if (self)
+                showResults(answer, in, out);
+        },
+        QString(),
+        [self](const Fault &fault) {
+            LoadingPanel::hide();
+            if (self)
+                self->hotelSearchFailed(fault);
+        });
+}
+
+QString GroupHome3View::searchFailedText(const Fault &fault)
+{
+    if (fault.kind() == Fault::Refused)
+        return fault.message();
+    return QStringLiteral("酒店查询失败，请稍后再试\n原因：") + fault.message();
+}
+
+void GroupHome3View::hotelSearchFailed(const Fault &fault)
+{
+    setSearchEnabled(true);
+    Dialog::alert(searchFailedText(fault), this);
 }
 
 void GroupHome3View::hotelSearchSuccess(const Answer &answer)

@@ -2,6 +2,7 @@
 
 #include "model/SearchCondition.h"
 #include "service/Answer.h"
+#include "service/Fault.h"
 #include "views/HomeView.h"
 
 #include <QDate>
@@ -43,6 +44,10 @@ public:
     Q_INVOKABLE void increase();
     Q_INVOKABLE void search();
     void hotelSearchSuccess(const Answer &answer);
+    // A failed search gives the form back and says why.
+    void hotelSearchFailed(const Fault &fault);
+    // The server's own text for a refusal; otherwise that the search failed, and why.
+    static QString searchFailedText(const Fault &fault);
     // The result list of an answer, priced for the stay asked.
     static void showResults(const Answer &answer, const QDate &checkIn, const QDate &checkOut);
     Q_INVOKABLE void onPhoneCall();
@@ -57,6 +62,7 @@ signals:
     void searchEnabledChanged();
 
 private:
+    void setSearchEnabled(bool on);
     SearchCondition *m_sc = nullptr;
     QVariantList m_actions;
     QVariantList m_homeBar;

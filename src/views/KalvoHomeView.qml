@@ -47,7 +47,6 @@ Core.KalvoHomeView {
     BackgroundHomeViewSkin {
         anchors.fill: parent
         enabled: root.enabled
-        source: "qrc:/vendor/editions/kalvo/home_background.jpg"
 
         TitleBar {
             id: titleBar

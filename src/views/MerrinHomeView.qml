@@ -10,7 +10,7 @@ Core.MerrinHomeView {
     id: root
     width: parent ? parent.width : 360
     height: parent ? parent.height : 640
-    readonly property string pics: "qrc:/vendor/editions/merrin/"
+    readonly property string pics: "qrc:/vendor/"
 
     component Tile: Item {
         id: tile

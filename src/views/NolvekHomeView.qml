@@ -9,7 +9,7 @@ Core.NolvekHomeView {
     id: root
     width: parent ? parent.width : 360
     height: parent ? parent.height : 640
-    readonly property string pics: "qrc:/vendor/editions/nolvek/images/"
+    readonly property string pics: "qrc:/vendor/images/"
 
     component Group: Item {
         id: group
@@ -53,7 +53,6 @@ Core.NolvekHomeView {
     BackgroundHomeViewSkin {
         anchors.fill: parent
         enabled: root.enabled
-        source: "qrc:/vendor/editions/nolvek/home_background.jpg"
 
         TitleBar {
             id: titleBar

@@ -9,7 +9,7 @@ Core.TiskelHomeView {
     id: root
     width: parent ? parent.width : 360
     height: parent ? parent.height : 640
-    readonly property string pics: "qrc:/vendor/editions/tiskel/images/"
+    readonly property string pics: "qrc:/vendor/images/"
 
     component Group: Item {
         id: group
@@ -64,7 +64,6 @@ Core.TiskelHomeView {
     BackgroundHomeViewSkin {
         anchors.fill: parent
         enabled: root.enabled
-        source: "qrc:/vendor/editions/tiskel/home_background.jpg"
 
         TitleBar {
             id: titleBar

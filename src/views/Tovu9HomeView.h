@@ -28,7 +28,7 @@ public:
     static constexpr int defaultTickMs = 3000;
     static constexpr int fetchTimeoutMs = 20000;
     static constexpr const char *BACK_COLOR = "#FFFFFF";
-    static constexpr const char *DEFAULT_IMAGE = ":/vendor/editions/tovu9/images/banner.png";
+    static constexpr const char *DEFAULT_IMAGE = ":/assets/images/tovu9_banner.png";
 
     explicit Tovu9HomeView(QQuickItem *parent = nullptr);
     ~Tovu9HomeView() override;

@@ -9,7 +9,7 @@ Core.Tovu9HomeView {
     id: root
     width: parent ? parent.width : 360
     height: parent ? parent.height : 640
-    readonly property string pics: "qrc:/vendor/editions/tovu9/images/"
+    readonly property string pics: "qrc:/vendor/images/"
 
     component Tile: GroupButton {
         id: tile

@@ -9,7 +9,7 @@ Core.ZELHomeView {
     id: root
     width: parent ? parent.width : 360
     height: parent ? parent.height : 640
-    readonly property string pics: "qrc:/vendor/editions/zel/images/"
+    readonly property string pics: "qrc:/vendor/images/"
 
     component Tile: Item {
         id: tile
@@ -46,7 +46,6 @@ Core.ZELHomeView {
     BackgroundHomeViewSkin {
         anchors.fill: parent
         enabled: root.enabled
-        source: "qrc:/vendor/editions/zel/home_background.jpg"
 
         TitleBar {
             id: titleBar

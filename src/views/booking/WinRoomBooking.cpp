@@ -29,6 +29,8 @@ QString WinRoomBooking::promotionName() const
 
 void WinRoomBooking::creationCompleteHandler()
 {
+    // The form leads to the hotel's detail, which needs the hotel list.
+    ModelLocator::i()->needHotelList();
     // Runs on every creation, so coming back from the date picker puts the
     // promotion's window back, as the group form does.
     if (RateType *p = promotion()) {
@@ -77,11 +79,14 @@ void WinRoomBooking::search()
     RateType *p = promotion();
     // Also puts the configured code back after an earlier promotion search.
     ModelLocator::i()->condition()->set_rate_codes(p ? p->rate_code() : config->rate_code());
-    Hotel *hotel = ModelLocator::i()->getHotel(config->hotel_id());
+    ModelLocator *ml = ModelLocator::i();
+    Hotel *hotel = ml->getHotel(config->hotel_id());
     if (!hotel) {
-        // The hotel list has not come yet: the detail needs a hotel, so the
-        // guest is told and may search again.
-        Dialog::alert(QString::fromUtf8(NO_HOTEL), this);
+        // The detail needs the hotel: the guest is told why it is not there (still
+        // loading, or the list failed and is asked for again) and may search again.
+        const QString why = ml->hotelMissingText();
+        ml->needHotelList();
+        Dialog::alert(why, this);
         return;
     }
     // Stays off until the guest comes back, which makes the form anew.

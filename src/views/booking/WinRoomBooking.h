@@ -18,8 +18,6 @@ class WinRoomBooking : public QQuickItem
     Q_PROPERTY(QString promotionName READ promotionName NOTIFY screenDataChanged)
     Q_PROPERTY(bool searchEnabled READ searchEnabled NOTIFY searchEnabledChanged)
 public:
-    static constexpr const char *NO_HOTEL = "酒店信息正在加载，请稍后再试";
-
     explicit WinRoomBooking(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
 
     QVariant screenData() const { return m_screenData; }

@@ -4,9 +4,11 @@
 #include "ViewControl.h"
 #include "model/Question.h"
 #include "service/HotelManager.h"
+#include "service/InFlight.h"
 #include "util/ValidUtil.h"
 #include "views/HomeView.h"
 #include "views/components/Dialog.h"
+#include "views/components/TopScreen.h"
 
 #include <QPointer>
 
@@ -43,52 +45,65 @@ Question WinContactUs::question(const QString &name, const QString &mobile, cons
     return q;
 }
 
+WinContactUs::WinContactUs(QQuickItem *parent) : QQuickItem(parent)
+{
+    connect(InFlight::instance(), &InFlight::changed, this, &WinContactUs::submitEnabledChanged);
+}
+
+bool WinContactUs::submitEnabled() const
+{
+    return !InFlight::instance()->has(QString::fromLatin1(SEND_KEY));
+}
+
+QString WinContactUs::faultText(const Fault &fault)
+{
+    if (!fault.outcomeUnknown())
+        return fault.message();
+    AppConfig *config = AppConfig::i();
+    const QString phone = !config->booking_phone().isEmpty() ? config->booking_phone() : config->phone();
+    return Fault::unknownOutcomeText(QStringLiteral("留言提交"), fault.message(),
+                                     phone.isEmpty() ? QString()
+                                                     : QStringLiteral("如需确认，请拨打电话") + phone + QStringLiteral("。"));
+}
+
 void WinContactUs::init()
 {
     m_bookingPhoneVisible = showsBookingPhone(AppConfig::i()->booking_phone());
     emit layoutChanged();
 }
 
-void WinContactUs::setSubmitEnabled(bool on)
-{
-    if (m_submitEnabled == on)
-        return;
-    m_submitEnabled = on;
-    emit submitEnabledChanged();
-}
-
 void WinContactUs::submit(const QString &name, const QString &mobile, const QString &email, const QString &content)
 {
     // A second tap while the question is on its way does nothing.
-    if (!m_submitEnabled)
+    if (!submitEnabled())
         return;
     const QString message = check(name, mobile, email, content);
     if (!message.isEmpty()) {
         Dialog::alert(message, this);
         return;
     }
-    setSubmitEnabled(false);
-    QPointer<WinContactUs> self(this);
-    HotelManager::addQuestion(question(name, mobile, email, content), [self](const Answer &) {
-        if (self) {
-            self->addQuestionSuccess();
-            return;
-        }
-        // The guest has left the form: the question still went through, but no
-        // other screen is popped for it.
-        Dialog::alert(QString::fromUtf8(SENT));
-    }, [self](const QString &message) {
-        // A failed send gives the form back with its input, and says why: the
-        // server's text, or the network's when the question never got there.
-        if (self)
-            self->setSubmitEnabled(true);
-        Dialog::alert(message, self ? static_cast<QObject *>(self.data()) : nullptr);
-    });
+    const QString key = QString::fromLatin1(SEND_KEY);
+    const quint64 ticket = InFlight::instance()->begin(key);
+    if (!ticket)
+        return;
+    // The answer is told by the form when one is on top (the first, or one opened
+    // again), else over whatever screen is up; no other screen is popped for it.
+    HotelManager::addQuestion(question(name, mobile, email, content),
+                              InFlight::ending(key, ticket,
+                                               [](const Answer &) {
+                                                   if (WinContactUs *form = shownScreen<WinContactUs>())
+                                                       form->addQuestionSuccess();
+                                                   else
+                                                       Dialog::alert(QString::fromUtf8(SENT));
+                                               }),
+                              InFlight::ending(key, ticket, [](const Fault &fault) {
+                                  // The form keeps its input and is usable again.
+                                  Dialog::alert(faultText(fault), shownScreen<WinContactUs>());
+                              }));
 }
 
 void WinContactUs::addQuestionSuccess()
 {
-    setSubmitEnabled(true);
     QPointer<WinContactUs> self(this);
     Dialog::alert(QString::fromUtf8(SENT), this, true, [self]() {
         if (self)

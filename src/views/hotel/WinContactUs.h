@@ -3,6 +3,8 @@
 #include <QQuickItem>
 #include <QString>
 
+#include "service/Fault.h"
+
 struct Question;
 
 // The chain's contact data and the question form.
@@ -15,10 +17,13 @@ class WinContactUs : public QQuickItem
 public:
     static constexpr const char *SENT = "留言成功";
 
-    explicit WinContactUs(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    // The question's send, while on its way: a form opened again meanwhile is shut too.
+    static constexpr const char *SEND_KEY = "question";
+
+    explicit WinContactUs(QQuickItem *parent = nullptr);
 
     bool bookingPhoneVisible() const { return m_bookingPhoneVisible; }
-    bool submitEnabled() const { return m_submitEnabled; }
+    bool submitEnabled() const;
 
     // The booking-telephone label shows for a number holding "400" anywhere.
     static bool showsBookingPhone(const QString &bookingPhone);
@@ -27,6 +32,9 @@ public:
     static QString check(const QString &name, const QString &mobile, const QString &email, const QString &content);
     // The question as typed.
     static Question question(const QString &name, const QString &mobile, const QString &email, const QString &content);
+    // What the guest is told for a failed send: the reason, or that nobody knows
+    // whether the question arrived.
+    static QString faultText(const Fault &fault);
 
     Q_INVOKABLE void init();
     Q_INVOKABLE void submit(const QString &name, const QString &mobile, const QString &email, const QString &content);
@@ -38,7 +46,5 @@ signals:
     void submitEnabledChanged();
 
 private:
-    void setSubmitEnabled(bool on);
     bool m_bookingPhoneVisible = false;
-    bool m_submitEnabled = true;
 };

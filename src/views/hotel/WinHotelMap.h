@@ -12,11 +12,14 @@ class WinHotelMap : public MapScreen
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject *hotel READ hotelObject NOTIFY hotelChanged)
+    // What shows instead of the map while the hotel is not known.
+    Q_PROPERTY(QString noHotelText READ noHotelText NOTIFY hotelChanged)
 public:
     explicit WinHotelMap(QQuickItem *parent = nullptr) : MapScreen(parent) {}
 
     Hotel *hotel() const { return m_hotel; }
     QObject *hotelObject() const;
+    QString noHotelText() const;
 
     Q_INVOKABLE void init();
 
@@ -27,5 +30,6 @@ protected:
     void loadMap(QQuickItem *view) override;
 
 private:
+    void lookUp();
     QPointer<Hotel> m_hotel;
 };

@@ -22,7 +22,10 @@ Core.WinHotelMap {
         objectName: "noHotel"
         anchors.centerIn: parent
         visible: !screen.hotel
-        text: "酒店信息正在加载，请稍后再试"
+        width: parent.width - 40
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: screen.noHotelText
         font.pixelSize: 15
         color: "#777777"
     }

@@ -11,10 +11,13 @@ class WinTrafficInfo : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Hotel *hotel READ hotelObject NOTIFY hotelChanged)
+    // What shows instead of the guide while the hotel is not known.
+    Q_PROPERTY(QString noHotelText READ noHotelText NOTIFY hotelChanged)
 public:
     explicit WinTrafficInfo(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
 
     Hotel *hotelObject() const;
+    QString noHotelText() const;
 
     Q_INVOKABLE void init();
 
@@ -22,5 +25,6 @@ signals:
     void hotelChanged();
 
 private:
+    void lookUp();
     QPointer<Hotel> m_hotel;
 };

@@ -45,7 +45,7 @@ Core.WinTrafficInfo {
             Text {
                 objectName: "trafficGuide"
                 Layout.fillWidth: true
-                text: screen.hotel ? (screen.hotel.traffic_guide || "暂无交通指南") : "酒店信息正在加载，请稍后再试"
+                text: screen.hotel ? (screen.hotel.traffic_guide || "暂无交通指南") : screen.noHotelText
                 textFormat: Text.PlainText
                 font.pixelSize: 15
                 lineHeight: 1.3

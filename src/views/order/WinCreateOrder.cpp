@@ -7,7 +7,7 @@
 #include "ViewControl.h"
 #include "model/Order.h"
 #include "service/BookingManager.h"
-#include "util/Callback.h"
+#include "service/InFlight.h"
 #include "util/CloneUtil.h"
 #include "util/ValidUtil.h"
 #include "views/components/Dialog.h"
@@ -17,7 +17,7 @@ namespace {
 // Kept on the order itself, so that a form created again on the same order (after
 // the arrival picker, or from the login screen) knows what the last one did.
 constexpr const char *noteAddedKey = "_svPlatformNoteAdded";
-constexpr const char *sendingKey = "_svSending";
+constexpr const char *sendKeyKey = "_svSendKey";
 
 // Only one screen exists at a time: the form that shows an answer's order, if any.
 QPointer<WinCreateOrder> &activeForm()
@@ -27,21 +27,54 @@ QPointer<WinCreateOrder> &activeForm()
 }
 
 // A form on its way out (popped, in its transition) no longer counts.
-WinCreateOrder *formOf(Order *order)
+WinCreateOrder *formOf(const Order *order)
 {
     WinCreateOrder *f = activeForm();
-    return f && f->order() == order && isTopScreen(f) ? f : nullptr;
+    return order && f && f->order() == order && isTopScreen(f) ? f : nullptr;
 }
 
-void finishSending(Order *order)
+// Each order sends under a key of its own: a second room booked while the
+// first order is on its way is another order, and its form is not held shut.
+QString sendKeyOf(Order *order)
 {
-    order->setProperty(sendingKey, QVariant());
+    static quint64 serial = 0;
+    QString key = order->property(sendKeyKey).toString();
+    if (key.isEmpty()) {
+        key = QStringLiteral("order.create.") + QString::number(++serial);
+        order->setProperty(sendKeyKey, key);
+    }
+    return key;
+}
+
+// The answer is handled by the send itself, not by the form or the order: the
+// guest may have left both (backed out of the login screen, which drops the
+// order, or booked another room, which replaces it). The number still shows.
+void orderAnswered(const QPointer<Order> &order, const Answer &answer)
+{
+    if (WinCreateOrder *f = formOf(order)) {
+        f->orderSuccess(answer);
+        return;
+    }
+    ModelLocator *ml = ModelLocator::i();
+    if (order && ml->order() == order)
+        ml->setOrder(nullptr);
+    Dialog::alert(WinCreateOrder::successText(answer.text(QStringLiteral("room_order_id"))));
+}
+
+void orderFaulted(const QPointer<Order> &order, bool member, const Fault &fault)
+{
+    if (WinCreateOrder *f = formOf(order)) {
+        f->orderFailed(fault);
+        return;
+    }
+    Dialog::alert(WinCreateOrder::faultText(fault, member));
 }
 } // namespace
 
 WinCreateOrder::WinCreateOrder(QQuickItem *parent) : QQuickItem(parent)
 {
     activeForm() = this;
+    connect(InFlight::instance(), &InFlight::changed, this, &WinCreateOrder::followSend);
 }
 
 QString WinCreateOrder::checkMessage(const QString &contacter, const QString &mobile, const QString &email)
@@ -76,13 +109,41 @@ QString WinCreateOrder::failureText(const QString &reason)
     return QStringLiteral("订单提交失败，请重试\n原因：") + reason;
 }
 
+QString WinCreateOrder::unknownOutcomeText(const QString &reason, bool member)
+{
+    AppConfig *config = AppConfig::i();
+    const QString phone = !config->booking_phone().isEmpty() ? config->booking_phone() : config->phone();
+    QString how;
+    if (member)
+        how = QStringLiteral("请先到会员中心的“待入住订单”中查看");
+    if (!phone.isEmpty())
+        how += (member ? QStringLiteral("，或拨打预订电话") : QStringLiteral("请先拨打预订电话")) + phone + QStringLiteral("查询");
+    else if (!member)
+        how = QStringLiteral("请先联系酒店查询");
+    how += QStringLiteral("，确认订单没有生成后再重新预订。");
+    return Fault::unknownOutcomeText(QStringLiteral("订单提交"), reason, how);
+}
+
+QString WinCreateOrder::faultText(const Fault &fault, bool member)
+{
+    if (fault.outcomeUnknown())
+        return unknownOutcomeText(fault.message(), member);
+    return failureText(fault.message());
+}
+
 void WinCreateOrder::creationCompleteHandler()
 {
     activeForm() = this;
     m_order = ModelLocator::i()->order();
+    m_sendKey = m_order ? sendKeyOf(m_order) : QString();
     emit orderChanged();
     // An order still on its way (the guest left and came back) keeps the form shut.
-    setSending(m_order && m_order->property(sendingKey).toBool());
+    followSend();
+}
+
+void WinCreateOrder::followSend()
+{
+    setSending(!m_sendKey.isEmpty() && InFlight::instance()->has(m_sendKey));
 }
 
 void WinCreateOrder::setSending(bool s)
@@ -103,39 +164,24 @@ void WinCreateOrder::confirm()
         Dialog::alert(message, this);
         return;
     }
-    setSending(true);
-    order->setProperty(sendingKey, true);
+    const QString key = sendKeyOf(order);
+    m_sendKey = key;
+    const quint64 ticket = InFlight::instance()->begin(key);
+    if (!ticket)
+        return; // already on its way
     if (!order->property(noteAddedKey).toBool()) {
         order->set_note(order->note() + platformNote(AppConfig::i()->isIOS()));
         order->setProperty(noteAddedKey, true);
     }
-    // The answer belongs to the order: it is handled even when this form has gone,
-    // and reaches whichever form shows the order then.
+    const QPointer<Order> sent(order);
+    const bool member = !order->card_no().isEmpty();
     BookingManager::createOrder(
-        order,
-        guarded(order,
-                [order](const Answer &answer) {
-                    finishSending(order);
-                    if (WinCreateOrder *f = formOf(order)) {
-                        f->orderSuccess(answer);
-                        return;
-                    }
-                    // The guest left the form: the order is booked all the same,
-                    // and its number must reach them over whatever screen is up.
-                    if (ModelLocator::i()->order() == order)
-                        ModelLocator::i()->setOrder(nullptr);
-                    Dialog::alert(successText(answer.text(QStringLiteral("room_order_id"))));
-                }),
-        guarded(order, [order](const QString &message) {
-            finishSending(order);
-            if (WinCreateOrder *f = formOf(order))
-                f->orderFailed(message);
-        }));
+        order, InFlight::ending(key, ticket, [sent](const Answer &answer) { orderAnswered(sent, answer); }),
+        InFlight::ending(key, ticket, [sent, member](const Fault &fault) { orderFaulted(sent, member, fault); }));
 }
 
 void WinCreateOrder::orderSuccess(const Answer &answer)
 {
-    setSending(false);
     m_viewState = QStringLiteral("order_success");
     emit viewStateChanged();
     m_orderInfo = successText(answer.text(QStringLiteral("room_order_id")));
@@ -148,10 +194,9 @@ void WinCreateOrder::orderSuccess(const Answer &answer)
     }
 }
 
-void WinCreateOrder::orderFailed(const QString &message)
+void WinCreateOrder::orderFailed(const Fault &fault)
 {
-    setSending(false);
-    Dialog::alert(failureText(message), this);
+    Dialog::alert(faultText(fault, m_order && !m_order->card_no().isEmpty()), this);
 }
 
 void WinCreateOrder::setEarliest()

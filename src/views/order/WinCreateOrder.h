@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/Answer.h"
+#include "service/Fault.h"
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -33,13 +34,20 @@ public:
     static QString platformNote(bool ios);
     static QString successText(const QVariant &roomOrderId);
     static QString failureText(const QString &reason);
+    // An order whose answer did not come: it may be booked. Not to book again
+    // before checking, and how to check (the member's pending orders, the
+    // booking telephone).
+    static QString unknownOutcomeText(const QString &reason, bool member);
+    // What the guest is told for a failed submission: unknown outcome, or the
+    // failure text with the reason.
+    static QString faultText(const Fault &fault, bool member);
 
     Q_INVOKABLE void creationCompleteHandler();
     Q_INVOKABLE void confirm();
     // The money text of the app (RoomTypeStatusRenderer::moneyText).
     Q_INVOKABLE QString moneyText(double amount) const;
     Q_INVOKABLE void orderSuccess(const Answer &answer);
-    Q_INVOKABLE void orderFailed(const QString &message);
+    void orderFailed(const Fault &fault);
     Q_INVOKABLE void setEarliest();
     Q_INVOKABLE void setLatest();
     Q_INVOKABLE void back();
@@ -53,7 +61,9 @@ signals:
 
 private:
     void setSending(bool s);
+    void followSend();
     QPointer<Order> m_order;
+    QString m_sendKey;
     QString m_viewState = QStringLiteral("normal");
     bool m_sending = false;
     QString m_orderInfo;

@@ -68,6 +68,7 @@ Core.WinOrderDetail {
             id: cancelBtn
             objectName: "cancelBtn"
             visible: screen.cancellable
+            enabled: !screen.cancelling
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
