@@ -149,7 +149,30 @@ private slots:
         QCOMPARE(ui.alertText(), QStringLiteral("您的积分不足，无法兑换该礼品"));
         QVERIFY(ui.pressAlertOk());
         QVERIFY(ui.onScreen(QStringLiteral("WinApplyGift")));
-        QVERIFY(!ui.find(QStringLiteral("btnSubmit"))->isEnabled());
+        // Told why, and the form is usable again.
+        QVERIFY(ui.find(QStringLiteral("btnSubmit"))->isEnabled());
+        QVERIFY(ui.tap(QStringLiteral("btnSubmit")));
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("您的积分不足，无法兑换该礼品"));
+        QCOMPARE(m.gw.count(QStringLiteral("apply_gift")), 2);
+    }
+
+    // A member without applications reads so, not a blank screen; while the
+    // list is still on its way nothing claims it is empty.
+    void noApplicationsSaySo()
+    {
+        QVERIFY(m.signIn(QStringLiteral("8800004"), QStringLiteral("newbie2027")));
+        m.gw.setHold(true);
+        QVERIFY(ui.open(MemberScreens::screenUrl("WinGiftApplications")));
+        QVERIFY(m.gw.waitFor(QStringLiteral("list_gift_applications")));
+        QVERIFY(!ui.visible(QStringLiteral("emptyText")));
+        m.gw.setHold(false);
+        m.gw.releaseAll();
+        QVERIFY(m.idle());
+        QCOMPARE(m.count("applyList"), 0);
+        QVERIFY(ui.visible(QStringLiteral("emptyText")));
+        QCOMPARE(ui.text("emptyText"), QStringLiteral("您还没有申请过奖品"));
+        ui.shoot(QStringLiteral("WinGiftApplications_empty"));
     }
 
     void applicationsAndCancellation()

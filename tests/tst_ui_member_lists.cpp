@@ -2,7 +2,12 @@
 // review with its score picker, on their real screens against the stand-in.
 #include "tst_member_steps.h"
 
+#include "views/usercenter/ScoreChoice.h"
+#include "views/usercenter/WinAddReview.h"
 #include "views/usercenter/WinVouchers.h"
+
+#include <QImage>
+#include <cmath>
 
 namespace {
 const QString kCard = QStringLiteral("8800001");
@@ -27,10 +32,82 @@ class TestUiMemberLists : public QObject
             out << ui.text(QStringLiteral("reviewButton%1").arg(t));
         return out;
     }
+    // The review state shown by the stays row at index.
+    QString stateOf(int row)
+    {
+        QQuickItem *r = m.row("history", row);
+        QQuickItem *state = r ? ScreenDriver::find(QStringLiteral("reviewState"), r) : nullptr;
+        return state ? state->property("text").toString() : QStringLiteral("<no row>");
+    }
     bool pickScore(int type, int score)
     {
         return ui.tap(QStringLiteral("reviewButton%1").arg(type)) && ui.waitForScreen(QStringLiteral("WinChooseReviewScore"))
                && ui.tap(QStringLiteral("score_%1").arg(score)) && ui.waitForScreen(QStringLiteral("WinAddReview"));
+    }
+
+    // WCAG relative luminance and contrast ratio.
+    static double luminance(const QColor &c)
+    {
+        auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    }
+    static double contrast(const QColor &a, const QColor &b)
+    {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+    // The text as drawn: its colour faded by its own and its parents' opacity
+    // over what lies behind it, read from the window's picture as the commonest
+    // colour of a ring just outside the text.
+    struct Reading
+    {
+        QString text;
+        QColor fore, back;
+        double ratio = 0;
+    };
+    Reading read(QQuickItem *label, const QImage &picture)
+    {
+        QQuickItem *text = label->inherits("QQuickText") ? label : nullptr;
+        for (QQuickItem *it : ui.visualItems(label))
+            if (!text && it->inherits("QQuickText"))
+                text = it;
+        Reading r;
+        if (!text)
+            return r;
+        r.text = text->property("text").toString();
+        const qreal dpr = picture.devicePixelRatio();
+        const QRect box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height())).toAlignedRect().adjusted(-2, -2, 2, 2);
+        QHash<QRgb, int> counts;
+        auto count = [&](int x, int y) {
+            const QPoint p(qRound(x * dpr), qRound(y * dpr));
+            if (picture.rect().contains(p))
+                ++counts[picture.pixel(p) | 0xff000000];
+        };
+        for (int x = box.left(); x <= box.right(); ++x) {
+            count(x, box.top());
+            count(x, box.bottom());
+        }
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            count(box.left(), y);
+            count(box.right(), y);
+        }
+        QRgb back = 0;
+        int best = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > best) {
+                best = it.value();
+                back = it.key();
+            }
+        r.back = QColor(back);
+        QColor c = text->property("color").value<QColor>();
+        double alpha = c.alphaF();
+        for (QQuickItem *it = text; it; it = it->parentItem())
+            alpha *= it->opacity();
+        r.fore = QColor::fromRgbF(c.redF() * alpha + r.back.redF() * (1 - alpha),
+                                  c.greenF() * alpha + r.back.greenF() * (1 - alpha),
+                                  c.blueF() * alpha + r.back.blueF() * (1 - alpha));
+        r.ratio = contrast(r.fore, r.back);
+        return r;
     }
 
 private slots:
@@ -170,7 +247,7 @@ private slots:
         QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
     }
 
-    void reviewSentOnceAndRefusedTheSecondTime()
+    void reviewSentOnceThenTheStayIsReviewed()
     {
         QVERIFY(openStays());
         QVERIFY(ui.tap(m.row("history", 0)));
@@ -215,26 +292,16 @@ private slots:
             QCOMPARE(q.value(QStringLiteral("review_rates[%1].review_type_id").arg(i)), QString::number(i + 1));
             QCOMPARE(q.value(QStringLiteral("review_rates[%1].rate").arg(i)), QString::number(rates.at(i)));
         }
-        const QString historyId = q.value("history_id");
         QVERIFY(ui.pressAlertOk());
         QVERIFY(ui.waitForScreen(QStringLiteral("WinMemberHistories")));
 
-        // The list is not fetched again, so the stay still offers the form; the
-        // stand-in refuses a second review, and the submit control stays disabled.
+        // Without a new request, the stay shows its review and opens no form again.
         QCOMPARE(m.gw.count(QStringLiteral("list_card_check_records")), 1);
+        QCOMPARE(stateOf(0), QStringLiteral("已点评"));
         QVERIFY(ui.tap(m.row("history", 0)));
-        QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
-        QCOMPARE(ui.text("content"), QString());
-        QVERIFY(ui.tap(QStringLiteral("submitBtn")));
-        QVERIFY(ui.waitForAlert());
-        QCOMPARE(ui.alertText(), QStringLiteral("该次入住已点评过"));
-        const auto again = m.gw.lastQuery(QStringLiteral("add_review"));
-        QCOMPARE(again.value("history_id"), historyId);
-        QVERIFY(again.contains("content"));
-        QCOMPARE(again.value("content"), QString());
-        QVERIFY(ui.pressAlertOk());
-        QVERIFY(!ui.find(QStringLiteral("submitBtn"))->isEnabled());
-        QCOMPARE(m.gw.count(QStringLiteral("add_review")), 2);
+        QTest::qWait(200);
+        QVERIFY(ui.onScreen(QStringLiteral("WinMemberHistories")));
+        QCOMPARE(m.gw.count(QStringLiteral("add_review")), 1);
 
         // Fetched again from the hub, the stay shows its review.
         ui.home();
@@ -246,7 +313,164 @@ private slots:
         QCOMPARE(ui.items(QStringLiteral("reviewState")).value(0)->property("text").toString(), QStringLiteral("已点评"));
     }
 
+    // The review's answer lands wherever the member is: the stay is marked
+    // reviewed, "点评成功" is said once (by the stay's form when it is on top, else
+    // by the app), and no form comes back open with a score that was not sent.
+    void reviewAnswerLandsWhereTheMemberIs_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("under the score picker") << "picker";
+        QTest::newRow("back on the stays list") << "stays";
+        QTest::newRow("on the stay's form opened again") << "form";
+    }
+    void reviewAnswerLandsWhereTheMemberIs()
+    {
+        QFETCH(QString, where);
+        QVERIFY(openStays());
+        QVERIFY(ui.tap(m.row("history", 0)));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
+        QVERIFY(m.gw.setFault(QStringLiteral("add_review"), QStringLiteral("slow"), 1500));
+        QVERIFY(ui.tap(QStringLiteral("submitBtn")));
+        QVERIFY(m.gw.waitFor(QStringLiteral("add_review")));
+        // On its way: the rating buttons, the text and the submit control do nothing.
+        QVERIFY(!ui.find(QStringLiteral("submitBtn"))->isEnabled());
+        QVERIFY(!ui.find(QStringLiteral("reviewButton2"))->isEnabled());
+        QVERIFY(ui.find(QStringLiteral("content"))->property("readOnly").toBool());
+        ui.screen<WinAddReview>()->setScore(2);
+        QTest::qWait(100);
+        QVERIFY(ui.onScreen(QStringLiteral("WinAddReview")));
+
+        if (where == QLatin1String("picker")) {
+            // The picker came up as the review went (its push already on its way).
+            ViewControl::i()->push(WinAddReview::WIN_CHOOSE_REVIEW_SCORE, QVariant::fromValue<QObject *>(new ScoreChoice(2)));
+            QVERIFY(ui.waitForScreen(QStringLiteral("WinChooseReviewScore")));
+        } else {
+            QVERIFY(ui.back());
+            QVERIFY(ui.waitForScreen(QStringLiteral("WinMemberHistories")));
+            if (where == QLatin1String("form")) {
+                // Not reviewed yet: the stay opens its form again, which comes up shut.
+                QVERIFY(ui.tap(m.row("history", 0)));
+                QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
+                QVERIFY(!ui.find(QStringLiteral("submitBtn"))->isEnabled());
+                QVERIFY(!ui.find(QStringLiteral("reviewButton1"))->isEnabled());
+            }
+        }
+        QVERIFY(ui.waitForAlert(4000));
+        QCOMPARE(ui.alertText(), QStringLiteral("点评成功"));
+        QCOMPARE(ui.dialogCount(), 1);
+        QCOMPARE(m.gw.count(QStringLiteral("add_review")), 1);
+        QVERIFY(ui.pressAlertOk());
+        QTest::qWait(200);
+        QCOMPARE(ui.dialogCount(), 0);
+
+        if (where == QLatin1String("picker")) {
+            // A score picked now comes back to a form that is done: not applied, no send.
+            QVERIFY(ui.onScreen(QStringLiteral("WinChooseReviewScore")));
+            QVERIFY(ui.tap(QStringLiteral("score_1")));
+            QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
+            QCOMPARE(captions(), QStringList(6, QStringLiteral("非常满意")));
+            QVERIFY(!ui.find(QStringLiteral("submitBtn"))->isEnabled());
+            QCOMPARE(ui.text("submitBtn"), QStringLiteral("已点评"));
+            ui.shoot(QStringLiteral("WinAddReview_reviewed"));
+            QVERIFY(ui.back());
+        }
+        // The form's own alert pops it; every way ends on the stays list, the stay reviewed.
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinMemberHistories")));
+        QCOMPARE(stateOf(0), QStringLiteral("已点评"));
+        QCOMPARE(m.gw.count(QStringLiteral("list_card_check_records")), 1);
+        QCOMPARE(ui.dialogCount(), 0);
+        QCOMPARE(m.gw.count(QStringLiteral("add_review")), 1);
+    }
+
+    // After a refusal or a send whose outcome is not known, the form is usable
+    // again and says why; the same tap then goes through.
+    void reviewFormUsableAfterAFailure_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("refused") << "server_failure" << "服务器繁忙，请稍后再试";
+        QTest::newRow("connection closed") << "close" << "结果未知";
+    }
+    void reviewFormUsableAfterAFailure()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, said);
+        QVERIFY(openStays());
+        QVERIFY(ui.tap(m.row("history", 1)));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
+        QVERIFY(ui.type(QStringLiteral("content"), QStringLiteral("安静")));
+        QVERIFY(m.gw.setFault(QStringLiteral("add_review"), mode));
+        QVERIFY(ui.tap(QStringLiteral("submitBtn")));
+        QVERIFY(ui.waitForAlert());
+        QVERIFY2(ui.alertText().contains(said), qPrintable(ui.alertText()));
+        QVERIFY(!ui.alertText().contains(QStringLiteral("请重试")));
+        if (mode == QLatin1String("close"))
+            ui.shoot(QStringLiteral("WinAddReview_unknown"));
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(ui.onScreen(QStringLiteral("WinAddReview")));
+        QVERIFY(ui.find(QStringLiteral("submitBtn"))->isEnabled());
+        QVERIFY(ui.find(QStringLiteral("reviewButton3"))->isEnabled());
+        QCOMPARE(ui.text("content"), QStringLiteral("安静"));
+        QVERIFY(pickScore(3, 4));
+        QVERIFY(m.gw.clearFault(QStringLiteral("add_review")));
+        QVERIFY(ui.tap(QStringLiteral("submitBtn")));
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("点评成功"));
+        QCOMPARE(m.gw.count(QStringLiteral("add_review")), 2);
+        QCOMPARE(m.gw.lastQuery(QStringLiteral("add_review")).value("review_rates[2].rate"), QStringLiteral("4"));
+    }
+
     // Opened without a list (as the prize page does), the voucher list fetches its own.
+    // Every status the member reads in the lists stands out from what lies behind
+    // it by at least 4.5:1, and none is drawn as a (disabled) control.
+    void statusLabelsAreReadable_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("statuses");
+        QTest::newRow("pending orders") << kCard << kPassword << "WinUserPendingOrders" << "status"
+                                        << QStringList{"待入住"};
+        QTest::newRow("stays") << kCard << kPassword << "WinMemberHistories" << "reviewState"
+                               << QStringList{"去点评", "去点评", "已点评"};
+        QTest::newRow("gift applications") << "8800002" << "gold2027" << "WinGiftApplications" << "status"
+                                           << QStringList{"待审核 · 点击取消", "已批准", "已领取", "未通过", "已取消"};
+    }
+    void statusLabelsAreReadable()
+    {
+        QFETCH(QString, card);
+        QFETCH(QString, password);
+        QFETCH(QString, screen);
+        QFETCH(QString, label);
+        QFETCH(QStringList, statuses);
+        QVERIFY(m.signIn(card, password));
+        if (screen == QLatin1String("WinUserPendingOrders"))
+            ViewControl::i()->showCardPendingOrders();
+        else if (screen == QLatin1String("WinMemberHistories"))
+            ViewControl::i()->showMemberHistories();
+        else
+            QVERIFY(ui.open(MemberScreens::screenUrl("WinGiftApplications")));
+        QVERIFY(ui.waitForScreen(screen));
+        QVERIFY(m.idle());
+        QTRY_COMPARE(ui.items(label).size(), statuses.size());
+        ui.settle();
+        const QImage picture = ui.win->grabWindow();
+        QStringList shown;
+        QStringList unreadable;
+        for (QQuickItem *item : ui.items(label)) {
+            const Reading r = read(item, picture);
+            shown << r.text;
+            if (r.ratio < 4.5)
+                unreadable << QStringLiteral("%1: %2 on %3 is %4:1").arg(r.text, r.fore.name(), r.back.name()).arg(r.ratio, 0, 'f', 2);
+        }
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+        for (QQuickItem *item : ui.items(label))
+            QVERIFY2(!item->inherits("QQuickAbstractButton"), qPrintable(label));
+        for (int n = 0; n < statuses.size(); ++n)
+            QVERIFY2(shown.value(n).contains(statuses.at(n)), qPrintable(shown.join('|')));
+    }
+
     void vouchersWithoutAList_data()
     {
         QTest::addColumn<QString>("card");

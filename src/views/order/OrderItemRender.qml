@@ -21,6 +21,8 @@ Core.OrderItemRender {
                 color: "#222222"
                 font.pixelSize: 16
                 font.bold: true
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             Text {
@@ -36,8 +38,10 @@ Core.OrderItemRender {
                 objectName: "status"
                 width: parent.width
                 text: row.statusText
-                color: "#777777"
+                color: "#555555"
                 font.pixelSize: 13
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
         }

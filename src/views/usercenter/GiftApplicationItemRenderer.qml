@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Solvane
 import Solvane.Core as Core
 
@@ -16,7 +15,7 @@ Item {
         width: row.width
         Item {
             width: frame.width - 2 * 22
-            height: texts.implicitHeight
+            height: Math.max(texts.implicitHeight, status.height)
             Column {
                 id: texts
                 width: parent.width - status.width - 8
@@ -29,6 +28,8 @@ Item {
                     color: "#222222"
                     font.pixelSize: 16
                     font.bold: true
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                 }
                 Text {
@@ -36,22 +37,22 @@ Item {
                     width: parent.width
                     text: row.record ? Core.Numbers.text(row.record.score) + " 积分  " + (row.record.apply_time || "") : ""
                     textFormat: Text.PlainText
-                    color: "#777777"
+                    color: "#595959"
                     font.pixelSize: 13
                     elide: Text.ElideRight
                 }
             }
-            Button {
+            // The status is read, not pressed: the row's tap cancels a pending one.
+            StatusTag {
                 id: status
                 objectName: "status"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
+                maximumWidth: 150
                 text: row.record ? (row.record.apply_status === 0 ? row.record.applyStatusDesc + " · 点击取消"
                                                                    : row.record.applyStatusDesc) : ""
-                enabled: row.record ? row.record.apply_status === 0 : false
-                font.pixelSize: 13
-                focusPolicy: Qt.NoFocus
-                hoverEnabled: false
+                tone: row.record ? (["pending", "approved", "complete", "declined", "closed"][row.record.apply_status]
+                                    || "closed") : "closed"
             }
         }
     }

@@ -28,16 +28,24 @@ void MemberHistoryItemRender::setRecord(QObject *r)
     emit textsChanged();
 }
 
-QString MemberHistoryItemRender::titleText() const
+QString MemberHistoryItemRender::hotelText() const
+{
+    MemberHistory *s = asStay(m_record);
+    return s ? s->hotel_name() : QString();
+}
+
+// The room number first: a long room-type name wraps or is cut after it.
+QString MemberHistoryItemRender::roomText() const
 {
     MemberHistory *s = asStay(m_record);
     if (!s)
         return QString();
     QStringList parts;
-    for (const QString &t : {s->hotel_name(), s->room_type_name()})
-        if (!t.isEmpty())
-            parts << t;
-    return parts.join(QStringLiteral(" "));
+    if (!s->room_no().isEmpty())
+        parts << s->room_no() + QStringLiteral("房");
+    if (!s->room_type_name().isEmpty())
+        parts << s->room_type_name();
+    return parts.join(QStringLiteral(" · "));
 }
 
 QString MemberHistoryItemRender::stayText() const
@@ -45,10 +53,7 @@ QString MemberHistoryItemRender::stayText() const
     MemberHistory *s = asStay(m_record);
     if (!s)
         return QString();
-    QString text = s->check_in_date() + QStringLiteral(" 至 ") + s->check_out_date();
-    if (!s->room_no().isEmpty())
-        text += QStringLiteral("  ") + s->room_no() + QStringLiteral("房");
-    return text;
+    return s->check_in_date() + QStringLiteral(" 至 ") + s->check_out_date();
 }
 
 QString MemberHistoryItemRender::feeText() const

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Solvane
 import Solvane.Core as Core
 
@@ -13,19 +12,35 @@ Core.MemberHistoryItemRender {
         width: row.width
         Item {
             width: frame.width - 2 * 22
-            height: texts.implicitHeight
+            height: Math.max(texts.implicitHeight, reviewState.height)
             Column {
                 id: texts
-                width: parent.width - button.width - 8
+                width: parent.width - reviewState.width - 8
                 spacing: 4
+                // Server texts wrap to two lines at most; nothing of the room is cut
+                // at 360 wide.
                 Text {
-                    objectName: "title"
+                    objectName: "hotel"
                     width: parent.width
-                    text: row.titleText
+                    text: row.hotelText
                     textFormat: Text.PlainText
                     color: "#222222"
                     font.pixelSize: 16
                     font.bold: true
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                Text {
+                    objectName: "room"
+                    width: parent.width
+                    visible: text !== ""
+                    text: row.roomText
+                    textFormat: Text.PlainText
+                    color: "#444444"
+                    font.pixelSize: 14
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                 }
                 Text {
@@ -42,22 +57,20 @@ Core.MemberHistoryItemRender {
                     objectName: "fee"
                     width: parent.width
                     text: row.feeText
-                    color: "#777777"
+                    color: "#595959"
                     font.pixelSize: 13
+                    elide: Text.ElideRight
                 }
             }
-            Button {
-                id: button
+            // Only shows the state; the row's tap does the work.
+            StatusTag {
+                id: reviewState
                 objectName: "reviewState"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.buttonText
-                enabled: !row.reviewed
-                font.pixelSize: 13
-                // Only shows the state; the row's tap does the work.
-                focusPolicy: Qt.NoFocus
-                hoverEnabled: false
-                down: false
+                tone: row.reviewed ? "done" : "action"
+                maximumWidth: 80
             }
         }
     }

@@ -56,6 +56,7 @@ Core.WinAddReview {
                             objectName: "reviewButton" + (scoreRow.index + 1)
                             Layout.fillWidth: true
                             text: screen.captions.length > scoreRow.index ? screen.captions[scoreRow.index] : "" // qmllint disable unqualified
+                            enabled: screen.submitEnabled // qmllint disable unqualified
                             font.pixelSize: 14
                             onClicked: screen.setScore(scoreRow.index + 1) // qmllint disable unqualified
                         }
@@ -76,6 +77,7 @@ Core.WinAddReview {
                 wrapMode: TextEdit.Wrap
                 font.pixelSize: 15
                 placeholderText: "说说您这次入住的感受"
+                readOnly: !screen.submitEnabled
                 text: screen.review ? screen.review.content : ""
                 onTextChanged: if (screen.review) screen.review.content = text
                 background: Rectangle { color: "#FFFFFF"; radius: 4; border.color: "#CFCFCF" }
@@ -84,7 +86,7 @@ Core.WinAddReview {
                 objectName: "submitBtn"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 48
-                text: "提交点评"
+                text: screen.reviewed ? "已点评" : "提交点评"
                 font.pixelSize: 18
                 enabled: screen.submitEnabled
                 onClicked: screen.submit(content.text)

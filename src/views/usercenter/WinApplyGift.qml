@@ -53,6 +53,7 @@ Core.WinApplyGift {
                 text: "－"
                 implicitWidth: 44
                 font.pixelSize: 18
+                enabled: screen.submitEnabled
                 onClicked: screen.reduce()
             }
             Text {
@@ -69,6 +70,7 @@ Core.WinApplyGift {
                 text: "＋"
                 implicitWidth: 44
                 font.pixelSize: 18
+                enabled: screen.submitEnabled
                 onClicked: screen.increase()
             }
         }

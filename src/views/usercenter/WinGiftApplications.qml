@@ -22,6 +22,22 @@ Core.WinGiftApplications {
         }
     }
 
+    // An answer without applications: say so rather than leave a blank screen.
+    Text {
+        objectName: "emptyText"
+        anchors.top: titleBar.bottom
+        anchors.topMargin: 48
+        x: 24
+        width: parent.width - 48
+        visible: screen.applications !== null && screen.applications.count === 0
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: "您还没有申请过奖品"
+        color: "#555555"
+        font.pixelSize: 15
+    }
+
     ListView {
         id: list
         objectName: "applyList"
