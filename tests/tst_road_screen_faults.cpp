@@ -195,6 +195,13 @@ private slots:
             QCOMPARE(ui.alertText(), kBusy);
             ui.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
             QVERIFY(ui.pressAlertOk());
+        } else if (road == QLatin1String("lookup") && mode != QLatin1String("empty")) {
+            // A lookup that brought nothing says why, and may be pressed again.
+            QVERIFY(ui.waitForAlert());
+            QCOMPARE(ui.dialogCount(), 1);
+            QVERIFY2(ui.alertText().startsWith(QStringLiteral("订单查询失败，请稍后再试\n原因：")), qPrintable(ui.alertText()));
+            ui.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
+            QVERIFY(ui.pressAlertOk());
         } else if (road == QLatin1String("cancel")) {
             // The cancellation may have been carried out: not known, and how to check.
             QVERIFY(ui.waitForAlert());
