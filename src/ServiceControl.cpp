@@ -9,6 +9,7 @@
 #include "model/Review.h"
 #include "model/SearchCondition.h"
 #include "service/GatewayService.h"
+#include "service/JsonService.h"
 #include "util/Callback.h"
 #include "util/CloneUtil.h"
 #include "util/DateUtil.h"
@@ -32,6 +33,20 @@ template <class T>
 QList<QObject *> recordsOf(const Answer &answer, const char *key)
 {
     return answer.records(QLatin1String(key), &T::staticMetaObject);
+}
+
+// A list answer that says something: an object. An empty body is no word at all.
+bool usable(const Answer &answer)
+{
+    return answer.value().isObject();
+}
+
+// The server's refusal shows as the gateway's alert, as for every cache request;
+// a transport failure says nothing.
+void alertRefusal(const Fault &fault)
+{
+    if (fault.kind() == Fault::Refused)
+        JsonService::alert(fault.message());
 }
 } // namespace
 
@@ -101,12 +116,17 @@ RecordList *ServiceControl::getPromotions()
     if (m_cache_promotions)
         return m_cache_promotions;
     GatewayService::getPromotionRateTypes({}, guarded(this, [this](const Answer &answer) {
+        // No promotions in the answer (an empty body, or an empty list): the cache
+        // stays none, so the next visit asks again.
+        const QList<QObject *> records = recordsOf<RateType>(answer, "rate_types");
+        if (records.isEmpty())
+            return;
         RecordList *list = newList();
-        list->append(recordsOf<RateType>(answer, "rate_types"));
+        list->append(records);
         RecordList *old = m_cache_promotions;
         set_cache_promotions(list);
         dropList(old);
-    }));
+    }), alertRefusal);
     return nullptr;
 }
 
@@ -127,13 +147,34 @@ void ServiceControl::askNewsPage(RecordList *target, int page)
     // The answer belongs to the list it was asked for; once that list is dropped
     // (and deleted) the pointer is null and the answer goes with it.
     QPointer<RecordList> list(target);
+    auto failed = guarded(this, [this, list, page](const Fault &fault) {
+        newsPageFailed(list, page);
+        alertRefusal(fault);
+    });
     GatewayService::getNewsList({{QStringLiteral("only_mobile"), true},
                                  {QStringLiteral("page"), page},
                                  {QStringLiteral("per_page"), m_cache_news_page_size}},
-                                [list](const Answer &answer) {
-                                    if (list)
+                                guarded(this, [this, list, page](const Answer &answer) {
+                                    if (!usable(answer))
+                                        newsPageFailed(list, page);
+                                    else if (list)
                                         list->append(recordsOf<News>(answer, "news_list"));
-                                });
+                                }),
+                                failed);
+}
+
+void ServiceControl::newsPageFailed(RecordList *list, int page)
+{
+    // The list as it was before the request, so the next call asks for the page again.
+    if (!list || list != m_cache_news)
+        return;
+    if (page <= 1) {
+        set_cache_news(nullptr);
+        set_cache_news_page(1);
+        dropList(list);
+    } else if (m_cache_news_page == page) {
+        set_cache_news_page(page - 1);
+    }
 }
 
 void ServiceControl::getHotelReviews(const QString &hotelId, bool more)
@@ -163,10 +204,37 @@ void ServiceControl::askReviewPage(const QString &hotelId, RecordList *target, i
     GatewayService::getHotelReviews({{QStringLiteral("hotel_id"), hotelId},
                                      {QStringLiteral("page"), page},
                                      {QStringLiteral("per_page"), m_cache_review_page_size}},
-                                    [list](const Answer &answer) {
-                                        if (list)
+                                    guarded(this, [this, hotelId, list, page](const Answer &answer) {
+                                        if (!usable(answer))
+                                            reviewPageFailed(hotelId, list, page);
+                                        else if (list)
                                             list->append(recordsOf<Review>(answer, "reviews"));
-                                    });
+                                    }),
+                                    guarded(this, [this, hotelId, list, page](const Fault &fault) {
+                                        reviewPageFailed(hotelId, list, page);
+                                        alertRefusal(fault);
+                                    }));
+}
+
+void ServiceControl::reviewPageFailed(const QString &hotelId, RecordList *list, int page)
+{
+    // The hotel's reviews as they were before the request.
+    if (!list || m_reviewStore.value(hotelId) != list)
+        return;
+    const bool current = m_cache_review_hotel_id == hotelId && m_cache_reviews == list;
+    if (page <= 1) {
+        m_reviewStore.remove(hotelId);
+        m_reviewPageStore.remove(hotelId);
+        if (current) {
+            set_cache_reviews(nullptr);
+            set_cache_review_page(1);
+        }
+        dropList(list);
+    } else if (m_reviewPageStore.value(hotelId) == page) {
+        m_reviewPageStore.insert(hotelId, page - 1);
+        if (current)
+            set_cache_review_page(page - 1);
+    }
 }
 
 void ServiceControl::getHotelPhotos(const QString &hotelId)
@@ -181,10 +249,28 @@ void ServiceControl::getHotelPhotos(const QString &hotelId)
     set_cache_photos(target);
     m_photoStore.insert(hotelId, target);
     QPointer<RecordList> list(target);
-    GatewayService::getHotelPhotos({{QStringLiteral("hotel_id"), hotelId}}, [list](const Answer &answer) {
-        if (list)
-            list->append(recordsOf<Photo>(answer, "photos"));
-    });
+    GatewayService::getHotelPhotos({{QStringLiteral("hotel_id"), hotelId}},
+                                   guarded(this, [this, hotelId, list](const Answer &answer) {
+                                       if (!usable(answer))
+                                           photosFailed(hotelId, list);
+                                       else if (list)
+                                           list->append(recordsOf<Photo>(answer, "photos"));
+                                   }),
+                                   guarded(this, [this, hotelId, list](const Fault &fault) {
+                                       photosFailed(hotelId, list);
+                                       alertRefusal(fault);
+                                   }));
+}
+
+void ServiceControl::photosFailed(const QString &hotelId, RecordList *list)
+{
+    // No list for the hotel, as before the request: the next visit asks again.
+    if (!list || m_photoStore.value(hotelId) != list)
+        return;
+    m_photoStore.remove(hotelId);
+    if (m_cache_photo_hotel_id == hotelId && m_cache_photos == list)
+        set_cache_photos(nullptr);
+    dropList(list);
 }
 
 void ServiceControl::setSettingStartDate(bool value)

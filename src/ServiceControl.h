@@ -107,6 +107,11 @@ private:
     void dropList(RecordList *old);
     void askNewsPage(RecordList *target, int page);
     void askReviewPage(const QString &hotelId, RecordList *target, int page);
+    // A page that failed (or came back with no usable answer) leaves its list as
+    // it was before the request: a failed first page takes the list away again.
+    void newsPageFailed(RecordList *list, int page);
+    void reviewPageFailed(const QString &hotelId, RecordList *list, int page);
+    void photosFailed(const QString &hotelId, RecordList *list);
 
     bool m_settingStartDate = false;
     QHash<QString, QPointer<RecordList>> m_reviewStore;

@@ -218,8 +218,11 @@ private slots:
             row("slow", 600, "answer");
             row("slow", 4000, "silent"); // beyond the time-out
             // An empty body is none for a read; a change it does not confirm is no
-            // result at all (a failure of unknown outcome for a failure callback).
-            row("empty", 0, GatewayService::changesState(roads.value(road).method) ? "silent" : "none");
+            // result at all (a failure of unknown outcome for a failure callback),
+            // and neither is it for the promotions cache, which it does not fill.
+            row("empty", 0,
+                GatewayService::changesState(roads.value(road).method) || road == QLatin1String("promotions") ? "silent"
+                                                                                                              : "none");
             row("html", 0, "silent");
             row("http500", 0, "silent");
             row("close", 0, "silent");

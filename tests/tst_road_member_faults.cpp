@@ -107,9 +107,18 @@ private slots:
         const bool onPress = control == QLatin1String("registerBtn");
         QVERIFY(onPress ? ui.press(control) : ui.tap(control));
         QVERIFY(m.idle());
+        // A send of the member lists that may have been carried out says so.
+        const bool send = road == QLatin1String("review") || road == QLatin1String("apply") || road == QLatin1String("cancel");
         if (mode == QLatin1String("server_failure")) {
             QVERIFY(ui.waitForAlert());
             QCOMPARE(ui.alertText(), kBusy);
+            ui.shoot(QStringLiteral("member-faults/%1_%2").arg(method, mode));
+            QVERIFY(ui.pressAlertOk());
+        } else if (send) {
+            QVERIFY(ui.waitForAlert());
+            QCOMPARE(ui.dialogCount(), 1);
+            QVERIFY2(ui.alertText().contains(QStringLiteral("结果未知")) && !ui.alertText().contains(QStringLiteral("请重试")),
+                     qPrintable(ui.alertText()));
             ui.shoot(QStringLiteral("member-faults/%1_%2").arg(method, mode));
             QVERIFY(ui.pressAlertOk());
         } else {
@@ -127,8 +136,8 @@ private slots:
             QCOMPARE(ModelLocator::i()->user(), nullptr);
             QVERIFY(ui.item(control)->isEnabled());
         } else if (road == QLatin1String("review") || road == QLatin1String("apply")) {
-            // Sent once: the control stays off until the form is opened again.
-            QVERIFY(!ui.find(control)->isEnabled());
+            // The form is usable again, with what was typed.
+            QVERIFY(ui.find(control)->isEnabled());
             if (road == QLatin1String("review"))
                 QCOMPARE(ui.text("content"), QStringLiteral("早餐丰富"));
         } else if (road == QLatin1String("cancel")) {
@@ -159,19 +168,11 @@ private slots:
                                                                              : "giftList")
                     > 0);
         } else if (road == QLatin1String("review")) {
-            QVERIFY(ui.back());
-            QVERIFY(ui.waitForScreen(QStringLiteral("WinMemberHistories")));
-            QVERIFY(tapRow("history", 0));
-            QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
             QVERIFY(ui.tap(control));
             QVERIFY(ui.waitForAlert());
             QCOMPARE(ui.alertText(), slow ? QStringLiteral("该次入住已点评过") : QStringLiteral("点评成功"));
             QVERIFY(ui.pressAlertOk());
         } else if (road == QLatin1String("apply")) {
-            QVERIFY(ui.back());
-            QVERIFY(ui.waitForScreen(QStringLiteral("WinGifts")));
-            QVERIFY(tapRow("gift", 1));
-            QVERIFY(ui.waitForScreen(QStringLiteral("WinApplyGift")));
             QVERIFY(ui.tap(control));
             QVERIFY(ui.waitForAlert());
             QCOMPARE(ui.alertText(), QStringLiteral("您的申请已经提交给酒店\n请等待酒店的审核！"));

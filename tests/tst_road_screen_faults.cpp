@@ -195,6 +195,13 @@ private slots:
             QCOMPARE(ui.alertText(), kBusy);
             ui.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
             QVERIFY(ui.pressAlertOk());
+        } else if (road == QLatin1String("lookup") && mode != QLatin1String("empty")) {
+            // A lookup that brought nothing says why, and may be pressed again.
+            QVERIFY(ui.waitForAlert());
+            QCOMPARE(ui.dialogCount(), 1);
+            QVERIFY2(ui.alertText().startsWith(QStringLiteral("订单查询失败，请稍后再试\n原因：")), qPrintable(ui.alertText()));
+            ui.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
+            QVERIFY(ui.pressAlertOk());
         } else if (road == QLatin1String("cancel")) {
             // The cancellation may have been carried out: not known, and how to check.
             QVERIFY(ui.waitForAlert());
@@ -283,7 +290,6 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(int, ms);
         const bool serverFailure = mode == QLatin1String("server_failure");
-        const bool empty = mode == QLatin1String("empty");
         ServiceControl *sc = ServiceControl::i();
         sc->set_cache_promotions(nullptr);
         sc->set_cache_news(nullptr);
@@ -360,21 +366,18 @@ private slots:
             Road(ui, QString()).home();
             ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/booking/WinPromotionRateList.qml")));
             QVERIFY(ui.waitForScreen("WinPromotionRateList"));
-            // An empty answer filled the cache for the run; any other failure asks again.
-            if (empty)
-                QCOMPARE(shown(rowName), 0);
-            else
-                QTRY_COMPARE(shown(rowName), 3);
+            // An empty answer fills no cache either: the next visit asks again.
+            QTRY_COMPARE(shown(rowName), 3);
         } else {
-            // A failed page leaves its empty list until the home drops it, 5 hours on.
-            const qint64 start = ServiceControl::now();
-            ServiceControl::setClock([start] { return start + ServiceControl::NEWS_MAX_AGE_MS + 1; });
+            // A failed page leaves no list behind: the next visit asks for it again,
+            // at once, not when the home drops the cache hours later.
+            QVERIFY(!sc->cache_news());
             Road(ui, QString()).home();
-            ServiceControl::setClock({});
             ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/hotel/WinNewsList.qml")));
             QVERIFY(ui.waitForScreen("WinNewsList"));
             QTRY_VERIFY(shown(rowName) > 0);
             QCOMPARE(sc->cache_news()->count(), 15);
+            QCOMPARE(sc->cache_news_page(), 1);
         }
         QVERIFY(idle());
     }

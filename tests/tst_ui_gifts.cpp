@@ -149,7 +149,12 @@ private slots:
         QCOMPARE(ui.alertText(), QStringLiteral("您的积分不足，无法兑换该礼品"));
         QVERIFY(ui.pressAlertOk());
         QVERIFY(ui.onScreen(QStringLiteral("WinApplyGift")));
-        QVERIFY(!ui.find(QStringLiteral("btnSubmit"))->isEnabled());
+        // Told why, and the form is usable again.
+        QVERIFY(ui.find(QStringLiteral("btnSubmit"))->isEnabled());
+        QVERIFY(ui.tap(QStringLiteral("btnSubmit")));
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("您的积分不足，无法兑换该礼品"));
+        QCOMPARE(m.gw.count(QStringLiteral("apply_gift")), 2);
     }
 
     // A member without applications reads so, not a blank screen; while the

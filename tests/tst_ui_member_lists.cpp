@@ -3,6 +3,8 @@
 #include "tst_member_steps.h"
 
 #include "model/MemberHistory.h"
+#include "views/usercenter/ScoreChoice.h"
+#include "views/usercenter/WinAddReview.h"
 #include "views/usercenter/WinVouchers.h"
 
 #include <QImage>
@@ -30,6 +32,13 @@ class TestUiMemberLists : public QObject
         for (int t = 1; t <= 6; ++t)
             out << ui.text(QStringLiteral("reviewButton%1").arg(t));
         return out;
+    }
+    // The review state shown by the stays row at index.
+    QString stateOf(int row)
+    {
+        QQuickItem *r = m.row("history", row);
+        QQuickItem *state = r ? ScreenDriver::find(QStringLiteral("reviewState"), r) : nullptr;
+        return state ? state->property("text").toString() : QStringLiteral("<no row>");
     }
     bool pickScore(int type, int score)
     {
@@ -239,7 +248,7 @@ private slots:
         QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
     }
 
-    void reviewSentOnceAndRefusedTheSecondTime()
+    void reviewSentOnceThenTheStayIsReviewed()
     {
         QVERIFY(openStays());
         QVERIFY(ui.tap(m.row("history", 0)));
@@ -284,26 +293,16 @@ private slots:
             QCOMPARE(q.value(QStringLiteral("review_rates[%1].review_type_id").arg(i)), QString::number(i + 1));
             QCOMPARE(q.value(QStringLiteral("review_rates[%1].rate").arg(i)), QString::number(rates.at(i)));
         }
-        const QString historyId = q.value("history_id");
         QVERIFY(ui.pressAlertOk());
         QVERIFY(ui.waitForScreen(QStringLiteral("WinMemberHistories")));
 
-        // The list is not fetched again, so the stay still offers the form; the
-        // stand-in refuses a second review, and the submit control stays disabled.
+        // Without a new request, the stay shows its review and opens no form again.
         QCOMPARE(m.gw.count(QStringLiteral("list_card_check_records")), 1);
+        QCOMPARE(stateOf(0), QStringLiteral("已点评"));
         QVERIFY(ui.tap(m.row("history", 0)));
-        QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
-        QCOMPARE(ui.text("content"), QString());
-        QVERIFY(ui.tap(QStringLiteral("submitBtn")));
-        QVERIFY(ui.waitForAlert());
-        QCOMPARE(ui.alertText(), QStringLiteral("该次入住已点评过"));
-        const auto again = m.gw.lastQuery(QStringLiteral("add_review"));
-        QCOMPARE(again.value("history_id"), historyId);
-        QVERIFY(again.contains("content"));
-        QCOMPARE(again.value("content"), QString());
-        QVERIFY(ui.pressAlertOk());
-        QVERIFY(!ui.find(QStringLiteral("submitBtn"))->isEnabled());
-        QCOMPARE(m.gw.count(QStringLiteral("add_review")), 2);
+        QTest::qWait(200);
+        QVERIFY(ui.onScreen(QStringLiteral("WinMemberHistories")));
+        QCOMPARE(m.gw.count(QStringLiteral("add_review")), 1);
 
         // Fetched again from the hub, the stay shows its review.
         ui.home();
@@ -313,6 +312,113 @@ private slots:
         QVERIFY(ui.waitForScreen(QStringLiteral("WinMemberHistories")));
         QVERIFY(m.idle());
         QCOMPARE(ui.items(QStringLiteral("reviewState")).value(0)->property("text").toString(), QStringLiteral("已点评"));
+    }
+
+    // The review's answer lands wherever the member is: the stay is marked
+    // reviewed, "点评成功" is said once (by the stay's form when it is on top, else
+    // by the app), and no form comes back open with a score that was not sent.
+    void reviewAnswerLandsWhereTheMemberIs_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("under the score picker") << "picker";
+        QTest::newRow("back on the stays list") << "stays";
+        QTest::newRow("on the stay's form opened again") << "form";
+    }
+    void reviewAnswerLandsWhereTheMemberIs()
+    {
+        QFETCH(QString, where);
+        QVERIFY(openStays());
+        QVERIFY(ui.tap(m.row("history", 0)));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
+        QVERIFY(m.gw.setFault(QStringLiteral("add_review"), QStringLiteral("slow"), 1500));
+        QVERIFY(ui.tap(QStringLiteral("submitBtn")));
+        QVERIFY(m.gw.waitFor(QStringLiteral("add_review")));
+        // On its way: the rating buttons, the text and the submit control do nothing.
+        QVERIFY(!ui.find(QStringLiteral("submitBtn"))->isEnabled());
+        QVERIFY(!ui.find(QStringLiteral("reviewButton2"))->isEnabled());
+        QVERIFY(ui.find(QStringLiteral("content"))->property("readOnly").toBool());
+        ui.screen<WinAddReview>()->setScore(2);
+        QTest::qWait(100);
+        QVERIFY(ui.onScreen(QStringLiteral("WinAddReview")));
+
+        if (where == QLatin1String("picker")) {
+            // The picker came up as the review went (its push already on its way).
+            ViewControl::i()->push(WinAddReview::WIN_CHOOSE_REVIEW_SCORE, QVariant::fromValue<QObject *>(new ScoreChoice(2)));
+            QVERIFY(ui.waitForScreen(QStringLiteral("WinChooseReviewScore")));
+        } else {
+            QVERIFY(ui.back());
+            QVERIFY(ui.waitForScreen(QStringLiteral("WinMemberHistories")));
+            if (where == QLatin1String("form")) {
+                // Not reviewed yet: the stay opens its form again, which comes up shut.
+                QVERIFY(ui.tap(m.row("history", 0)));
+                QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
+                QVERIFY(!ui.find(QStringLiteral("submitBtn"))->isEnabled());
+                QVERIFY(!ui.find(QStringLiteral("reviewButton1"))->isEnabled());
+            }
+        }
+        QVERIFY(ui.waitForAlert(4000));
+        QCOMPARE(ui.alertText(), QStringLiteral("点评成功"));
+        QCOMPARE(ui.dialogCount(), 1);
+        QCOMPARE(m.gw.count(QStringLiteral("add_review")), 1);
+        QVERIFY(ui.pressAlertOk());
+        QTest::qWait(200);
+        QCOMPARE(ui.dialogCount(), 0);
+
+        if (where == QLatin1String("picker")) {
+            // A score picked now comes back to a form that is done: not applied, no send.
+            QVERIFY(ui.onScreen(QStringLiteral("WinChooseReviewScore")));
+            QVERIFY(ui.tap(QStringLiteral("score_1")));
+            QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
+            QCOMPARE(captions(), QStringList(6, QStringLiteral("非常满意")));
+            QVERIFY(!ui.find(QStringLiteral("submitBtn"))->isEnabled());
+            QCOMPARE(ui.text("submitBtn"), QStringLiteral("已点评"));
+            ui.shoot(QStringLiteral("WinAddReview_reviewed"));
+            QVERIFY(ui.back());
+        }
+        // The form's own alert pops it; every way ends on the stays list, the stay reviewed.
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinMemberHistories")));
+        QCOMPARE(stateOf(0), QStringLiteral("已点评"));
+        QCOMPARE(m.gw.count(QStringLiteral("list_card_check_records")), 1);
+        QCOMPARE(ui.dialogCount(), 0);
+        QCOMPARE(m.gw.count(QStringLiteral("add_review")), 1);
+    }
+
+    // After a refusal or a send whose outcome is not known, the form is usable
+    // again and says why; the same tap then goes through.
+    void reviewFormUsableAfterAFailure_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("refused") << "server_failure" << "服务器繁忙，请稍后再试";
+        QTest::newRow("connection closed") << "close" << "结果未知";
+    }
+    void reviewFormUsableAfterAFailure()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, said);
+        QVERIFY(openStays());
+        QVERIFY(ui.tap(m.row("history", 1)));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
+        QVERIFY(ui.type(QStringLiteral("content"), QStringLiteral("安静")));
+        QVERIFY(m.gw.setFault(QStringLiteral("add_review"), mode));
+        QVERIFY(ui.tap(QStringLiteral("submitBtn")));
+        QVERIFY(ui.waitForAlert());
+        QVERIFY2(ui.alertText().contains(said), qPrintable(ui.alertText()));
+        QVERIFY(!ui.alertText().contains(QStringLiteral("请重试")));
+        if (mode == QLatin1String("close"))
+            ui.shoot(QStringLiteral("WinAddReview_unknown"));
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(ui.onScreen(QStringLiteral("WinAddReview")));
+        QVERIFY(ui.find(QStringLiteral("submitBtn"))->isEnabled());
+        QVERIFY(ui.find(QStringLiteral("reviewButton3"))->isEnabled());
+        QCOMPARE(ui.text("content"), QStringLiteral("安静"));
+        QVERIFY(pickScore(3, 4));
+        QVERIFY(m.gw.clearFault(QStringLiteral("add_review")));
+        QVERIFY(ui.tap(QStringLiteral("submitBtn")));
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("点评成功"));
+        QCOMPARE(m.gw.count(QStringLiteral("add_review")), 2);
+        QCOMPARE(m.gw.lastQuery(QStringLiteral("add_review")).value("review_rates[2].rate"), QStringLiteral("4"));
     }
 
     // Opened without a list (as the prize page does), the voucher list fetches its own.

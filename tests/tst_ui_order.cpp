@@ -527,6 +527,46 @@ private slots:
         QCOMPARE(ViewControl::i()->depth(), 2);
     }
 
+    // A second press while the lookup is on its way opens no second detail.
+    void lookupOnceWhileOnItsWay()
+    {
+        gw.reply("get_order_detail", R"({"order":{"room_order_id":"1002","mobile":"13800138000","status_desc":"待入住"}})",
+                 200, 500);
+        ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/order/WinOrderSearch.qml")));
+        QVERIFY(ui.waitForScreen("WinOrderSearch"));
+        QVERIFY(ui.type("roomOrderId", QStringLiteral("1002")));
+        QVERIFY(ui.type("mobileOrEmail", QStringLiteral("13800138000")));
+        QVERIFY(ui.press("searchBtn"));
+        QVERIFY(!ui.find("searchBtn")->isEnabled());
+        QTest::qWait(150);
+        ui.press("searchBtn");
+        QVERIFY(ui.waitForScreen("WinOrderDetail"));
+        QTest::qWait(700);
+        QCOMPARE(gw.count("get_order_detail"), 1);
+        QCOMPARE(ViewControl::i()->depth(), 3);
+        QVERIFY(ui.press("appBackBtn"));
+        QVERIFY(ui.waitForScreen("WinOrderSearch"));
+        QVERIFY(ui.find("searchBtn")->isEnabled());
+    }
+
+    // A lookup that never got an answer says so; the form stays usable.
+    void lookupTransportFailureSaysWhy()
+    {
+        gw.closeOn("get_order_detail");
+        ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/order/WinOrderSearch.qml")));
+        QVERIFY(ui.waitForScreen("WinOrderSearch"));
+        QVERIFY(ui.type("roomOrderId", QStringLiteral("1003")));
+        QVERIFY(ui.type("mobileOrEmail", QStringLiteral("13800138000")));
+        QVERIFY(ui.press("searchBtn"));
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("订单查询失败，请稍后再试\n原因：网络连接失败"));
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(ui.onScreen("WinOrderSearch"));
+        QVERIFY(ui.find("searchBtn")->isEnabled());
+        QCOMPARE(ui.text("roomOrderId"), QStringLiteral("1003"));
+        QCOMPARE(gw.count("get_order_detail"), 1);
+    }
+
     void lookupWithoutOrderOrWithServerFailureStays_data()
     {
         QTest::addColumn<QByteArray>("answer");

@@ -6,6 +6,7 @@
 #include "FakeGateway.h"
 #include "ScreenDriver.h"
 
+#include "EditionConfig.h"
 #include "ModelLocator.h"
 #include "model/Card.h"
 #include "service/CloudServer.h"
@@ -421,12 +422,63 @@ private slots:
         QCOMPARE(ViewControl::i()->currentUrl(), QUrl(QString::fromLatin1(kShake)));
         QCOMPARE(game->todayShakeCount(), 2);
         QCOMPARE(markers(QStringLiteral("8800004")), QList<int>{1});
-        // A transport failure counts the same: the types go on.
-        QVERIFY(m_gw.setFault(QStringLiteral("sell_voucher"), QStringLiteral("http500")));
+    }
+
+    // A sale whose outcome is not known (a failure status, a dropped connection,
+    // an answer without its voucher) ends the try there: another type could sell a
+    // second voucher. The game says it does not know, and never shows a win.
+    void unknownSaleEndsTheTry_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("failure status") << "http500";
+        QTest::newRow("empty answer") << "empty";
+        QTest::newRow("dropped after the sale") << "drop";
+    }
+    void unknownSaleEndsTheTry()
+    {
+        QFETCH(QString, mode);
+        QVERIFY(m_gw.reset());
+        // Through a fake in front of the stand-in (for the fake's own drop), with a
+        // type in stock first, so that a sale the stand-in makes is the first one.
+        FakeGateway gw;
+        gw.forwardTo(m_gw.url());
+        const QString host = AppConfig::i()->host();
+        const QStringList types = EditionConfig::i()->shake_voucher_types();
+        auto restore = qScopeGuard([&] {
+            AppConfig::i()->set_host(host);
+            EditionConfig::i()->set_shake_voucher_types(types);
+        });
+        AppConfig::i()->set_host(gw.host());
+        EditionConfig::i()->set_shake_voucher_types(QStringList{type(4)} + types);
+        useStore(gw.url(QStringLiteral("/cloud/files/")), gw.url(QStringLiteral("/cloud/upload/")));
+        QVERIFY(gw.setFault(QStringLiteral("sell_voucher"), mode));
+        signIn(QStringLiteral("8800004"));
+        ShakePhone *game = openGame();
+        QVERIFY(game);
         shake();
         QVERIFY(waitForResult(game));
-        QCOMPARE(m_attempts.size(), 18);
-        QCOMPARE(d.text(QStringLiteral("voucher_no_label")), QString::fromUtf8(ShakePhone::LOST_TEXT));
+        QCOMPARE(m_attempts.size(), 1);
+        QCOMPARE(gw.count(QStringLiteral("sell_voucher")), 1);
+        QCOMPARE(d.text(QStringLiteral("voucher_no_label")), QString::fromUtf8(ShakePhone::UNKNOWN_TEXT));
+        QVERIFY(!d.item(QStringLiteral("won_prizes"))->isEnabled());
+        QVERIFY(game->prize_details().isEmpty());
+        const QString alert = d.alertText();
+        QVERIFY2(alert.contains(QStringLiteral("结果未知")) && alert.contains(game->voucher_no())
+                     && !alert.contains(QStringLiteral("请重试")),
+                 qPrintable(alert));
+        // The stand-in sold it only where it got to do the work.
+        QCOMPARE(vouchersOf(QStringLiteral("8800004")), mode == QLatin1String("drop") ? 1 : 0);
+        if (mode == QLatin1String("drop"))
+            d.shoot(QStringLiteral("ShakePhone_unknown"));
+        d.closeDialogs();
+        // The try is used; the next shake plays the next one.
+        QCOMPARE(game->todayShakeCount(), 2);
+        QVERIFY(game->shake_complete());
+        gw.clearFault(QStringLiteral("sell_voucher"));
+        shake();
+        QVERIFY(waitForResult(game));
+        QCOMPARE(d.text(QStringLiteral("voucher_no_label")), QString::fromUtf8(ShakePhone::WON_TEXT));
+        QCOMPARE(m_attempts.size(), 2);
     }
 
     // Three tries, then the limit: alert, match sound, panel gone, sensor stopped.

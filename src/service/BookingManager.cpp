@@ -32,14 +32,15 @@ void BookingManager::createOrder(const Order *order, GatewayResult onResult, Gat
         GatewayService::createOrder(params, std::move(onResult), std::move(onFault));
 }
 
-void BookingManager::getOrderDetail(const QString &roomOrderId, const QString &mobileOrEmail, GatewayResult onResult)
+void BookingManager::getOrderDetail(const QString &roomOrderId, const QString &mobileOrEmail, GatewayResult onResult,
+                                    GatewayFault onFault)
 {
     const QVariantMap params{{QStringLiteral("room_order_id"), requestValue(roomOrderId)},
                              {QStringLiteral("mobile_or_email"), requestValue(mobileOrEmail)}};
     if (AppConfig::i()->only_crs())
-        GatewayService::getCrsOrderDetail(params, std::move(onResult));
+        GatewayService::getCrsOrderDetail(params, std::move(onResult), std::move(onFault));
     else
-        GatewayService::getOrderDetail(params, std::move(onResult));
+        GatewayService::getOrderDetail(params, std::move(onResult), std::move(onFault));
 }
 
 void BookingManager::cancelOrder(const QString &roomOrderId, const QString &mobileOrEmail,

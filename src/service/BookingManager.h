@@ -16,7 +16,8 @@ public:
     static void searchHotelRates(GatewayResult onResult, const QString &hotelId = QString(), GatewayFault onFault = {});
     // "create_crs_order" in CRS mode, else "create_order".
     static void createOrder(const Order *order, GatewayResult onResult, GatewayFault onFault);
-    static void getOrderDetail(const QString &roomOrderId, const QString &mobileOrEmail, GatewayResult onResult);
+    static void getOrderDetail(const QString &roomOrderId, const QString &mobileOrEmail, GatewayResult onResult,
+                               GatewayFault onFault = {});
     static void cancelOrder(const QString &roomOrderId, const QString &mobileOrEmail, const QString &cancelReason,
                             GatewayResult onResult, GatewayFault onFault = {});
 };

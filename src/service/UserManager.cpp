@@ -112,13 +112,14 @@ void UserManager::getVouchersApplications(GatewayResult onResult)
                                     std::move(onResult));
 }
 
-void UserManager::applyGift(const GiftApplication *application, GatewayResult onResult)
+void UserManager::applyGift(const GiftApplication *application, GatewayResult onResult, GatewayFault onFault)
 {
     if (application)
-        GatewayService::applyGift(application->toApplyRequest(), std::move(onResult));
+        GatewayService::applyGift(application->toApplyRequest(), std::move(onResult), std::move(onFault));
 }
 
-void UserManager::cancelGiftApplication(int applicationId, const QString &cancelReason, GatewayResult onResult)
+void UserManager::cancelGiftApplication(int applicationId, const QString &cancelReason, GatewayResult onResult,
+                                        GatewayFault onFault)
 {
     Card *m = member();
     if (!m)
@@ -127,11 +128,11 @@ void UserManager::cancelGiftApplication(int applicationId, const QString &cancel
                                            {QStringLiteral("cancel_reason"), requestValue(cancelReason)},
                                            {QStringLiteral("card_no"), requestValue(m->card_no())},
                                            {QStringLiteral("card_type_id"), requestValue(m->card_type_id())}},
-                                          std::move(onResult));
+                                          std::move(onResult), std::move(onFault));
 }
 
 void UserManager::addReview(int historyId, const QString &content, const QVariantList &ratings,
-                            GatewayResult onResult)
+                            GatewayResult onResult, GatewayFault onFault)
 {
     if (ratings.isEmpty())
         return;
@@ -150,5 +151,5 @@ void UserManager::addReview(int historyId, const QString &content, const QVarian
         params.insert(prefix + QStringLiteral("review_type_id"), fieldOf(ratings.at(i), "review_type_id"));
         params.insert(prefix + QStringLiteral("rate"), rate);
     }
-    GatewayService::addReview(params, std::move(onResult));
+    GatewayService::addReview(params, std::move(onResult), std::move(onFault));
 }

@@ -27,10 +27,14 @@ public:
     static void getCardScoreLogs(GatewayResult onResult);
     static void getGiftApplications(GatewayResult onResult);
     static void getVouchersApplications(GatewayResult onResult);
-    static void applyGift(const GiftApplication *application, GatewayResult onResult);
-    static void cancelGiftApplication(int applicationId, const QString &cancelReason, GatewayResult onResult);
+    // The sends below take a failure callback too: given one, a refusal reaches it
+    // instead of the gateway's alert, and so does a time-out or an answer that does
+    // not confirm the change (the form then says the outcome is not known).
+    static void applyGift(const GiftApplication *application, GatewayResult onResult, GatewayFault onFault = {});
+    static void cancelGiftApplication(int applicationId, const QString &cancelReason, GatewayResult onResult,
+                                      GatewayFault onFault = {});
     // Ratings: maps or record objects with `review_type_id` and `rate`; those rated
     // 0 or less are left out and keep their index free.
     static void addReview(int historyId, const QString &content, const QVariantList &ratings,
-                          GatewayResult onResult);
+                          GatewayResult onResult, GatewayFault onFault = {});
 };

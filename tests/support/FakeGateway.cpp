@@ -364,7 +364,7 @@ void FakeGateway::onReadable(QTcpSocket *socket)
     }
     const std::optional<Answer> a = answerFor(r);
     if (!a) {
-        forward(socket, r, dropMs(r));
+        forward(socket, r, dropMs(r), slowMs(r));
         return;
     }
     if (a->silent)
@@ -382,6 +382,16 @@ void FakeGateway::onReadable(QTcpSocket *socket)
     } else {
         answer(socket, *a);
     }
+}
+
+int FakeGateway::slowMs(const Request &r) const
+{
+    auto fault = m_faults.constFind(r.method);
+    if (fault == m_faults.constEnd())
+        fault = m_faults.constFind(QStringLiteral("*"));
+    if (fault == m_faults.constEnd() || fault->mode != QLatin1String("slow"))
+        return 0;
+    return fault->ms;
 }
 
 int FakeGateway::dropMs(const Request &r) const
@@ -425,14 +435,14 @@ void FakeGateway::answer(QTcpSocket *socket, const Answer &a)
     socket->disconnectFromHost();
 }
 
-void FakeGateway::forward(QTcpSocket *socket, const Request &r, int dropAfterMs)
+void FakeGateway::forward(QTcpSocket *socket, const Request &r, int dropAfterMs, int delayMs)
 {
     QNetworkRequest up(QUrl::fromEncoded(m_upstream.toLatin1() + r.target));
     if (r.headers.contains("content-type"))
         up.setRawHeader("Content-Type", r.headers.value("content-type"));
     QNetworkReply *reply = m_nam.sendCustomRequest(up, r.httpMethod, r.body);
     QPointer<QTcpSocket> guard(socket);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, guard, dropAfterMs] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, guard, dropAfterMs, delayMs] {
         reply->deleteLater();
         if (!guard)
             return;
@@ -448,6 +458,13 @@ void FakeGateway::forward(QTcpSocket *socket, const Request &r, int dropAfterMs)
             QTimer::singleShot(dropAfterMs, guard.data(), [guard] {
                 if (guard)
                     guard->abort();
+            });
+            return;
+        }
+        if (delayMs > 0) { // slow: the stand-in's answer, late
+            QTimer::singleShot(delayMs, this, [this, guard, a] {
+                if (guard)
+                    answer(guard, a);
             });
             return;
         }

@@ -97,9 +97,9 @@ public:
     void setHandler(Handler handler) { m_handler = std::move(handler); }
 
     // Breaks a method as the stand-in's test mode does: mode is one of slow (the
-    // usual answer, ms late; 3000 when ms is 0), empty, html, http500,
-    // server_failure, close, or none to mend it; method "*" is every method (none
-    // for "*" mends single methods too).
+    // usual answer, ms late, also one forwarded to the stand-in; 3000 when ms is
+    // 0), empty, html, http500, server_failure, close, or none to mend it; method
+    // "*" is every method (none for "*" mends single methods too).
     // One more mode of the fake's own: drop works the answer out as usual (from
     // the table, or forwarded to the stand-in, which then does the work) and
     // closes the connection instead of sending it, after ms when given: the
@@ -155,8 +155,9 @@ private:
     void onConnection();
     void onReadable(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Answer &a);
-    void forward(QTcpSocket *socket, const Request &r, int dropAfterMs = -1);
+    void forward(QTcpSocket *socket, const Request &r, int dropAfterMs = -1, int delayMs = 0);
     int dropMs(const Request &r) const; // -1 unless the method's fault is drop
+    int slowMs(const Request &r) const; // 0 unless the method's fault is slow
     std::optional<Answer> answerFor(const Request &r);
 
     QTcpServer m_server;

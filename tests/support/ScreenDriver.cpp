@@ -428,7 +428,8 @@ void ScreenDriver::closeDialogs() const
 void ScreenDriver::shoot(const QString &name) const
 {
     settle();
-    const QString dir = QStringLiteral(SOLVANE_BINARY_DIR "/screenshots");
-    QDir().mkpath(dir);
-    win->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    const QString file = QStringLiteral(SOLVANE_BINARY_DIR "/screenshots/") + name + QStringLiteral(".png");
+    // A name may hold a folder ("screen-faults/order_close").
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    win->grabWindow().save(file);
 }

@@ -5,7 +5,9 @@
 #include "ViewControl.h"
 #include "model/Card.h"
 #include "service/CloudServer.h"
+#include "service/Fault.h"
 #include "service/GatewayService.h"
+#include "service/InFlight.h"
 #include "service/JsonService.h"
 #include "util/DateUtil.h"
 #include "views/components/Dialog.h"
@@ -244,7 +246,7 @@ void ShakePhone::updateHandler(double x, double y, double z)
 
 void ShakePhone::beginWinPrize()
 {
-    if (!m_shakeComplete || m_removed)
+    if (!m_shakeComplete || m_removed || InFlight::instance()->has(QString::fromLatin1(SELL_KEY)))
         return;
     if (m_todayShakeCount <= maxTries) {
         CloudServer::uploadFile(CloudServer::getShakeFilePath(m_todayShakeCount, m_todayDate, cardNo()), QByteArray());
@@ -296,6 +298,14 @@ void ShakePhone::doSellVoucher()
 {
     if (m_removed || m_index < 0 || m_index >= m_voucherTypes.size())
         return;
+    const QString key = QString::fromLatin1(SELL_KEY);
+    const quint64 ticket = InFlight::instance()->begin(key);
+    if (!ticket) {
+        // Another game's sale is still on its way (a shake waits for it, so this
+        // is not expected): this try sells nothing.
+        prizeResultHandler(false);
+        return;
+    }
     const QString type = m_voucherTypes.at(m_index);
     const QVariantMap params{{QStringLiteral("voucher.voucher_type_id"), type},
                              {QStringLiteral("voucher.voucher_no"), m_voucherNo},
@@ -306,20 +316,24 @@ void ShakePhone::doSellVoucher()
     QPointer<ShakePhone> self(this);
     GatewayService::sellVoucher(
         params,
-        [self, generation](const Answer &answer) {
+        InFlight::ending(key, ticket, [self, generation](const Answer &answer) {
             if (self && self->m_generation == generation)
                 self->sellVoucherSuccess(answer);
-        },
-        [self, generation](const QString &message) {
+        }),
+        InFlight::ending(key, ticket, [self, generation](const Fault &fault) {
             if (self && self->m_generation == generation)
-                self->sellVoucherFault(message);
-        });
+                self->sellVoucherFault(fault);
+        }));
 }
 
-void ShakePhone::sellVoucherFault(const QString &)
+void ShakePhone::sellVoucherFault(const Fault &fault)
 {
     if (m_removed)
         return;
+    if (fault.outcomeUnknown()) {
+        prizeUnknownHandler(fault);
+        return;
+    }
     if (m_index >= m_voucherTypes.size() - 1) {
         prizeResultHandler(false);
         return;
@@ -352,6 +366,19 @@ void ShakePhone::prizeResultHandler(bool won)
     m_shakeComplete = true;
     m_state = QStringLiteral("ready");
     emit stateChanged();
+}
+
+void ShakePhone::prizeUnknownHandler(const Fault &fault)
+{
+    setResult(true, false, QString::fromUtf8(UNKNOWN_TEXT));
+    emit priceMove();
+    m_shakeComplete = true;
+    m_state = QStringLiteral("ready");
+    emit stateChanged();
+    Dialog::alert(Fault::unknownOutcomeText(QStringLiteral("电子券领取"), fault.message(),
+                                            QStringLiteral("请到会员中心的电子券列表查看是否已有券号为 %1 的电子券。")
+                                                .arg(m_voucherNo)),
+                  this);
 }
 
 void ShakePhone::showPrize()

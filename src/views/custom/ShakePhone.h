@@ -10,6 +10,7 @@
 #include <cmath>
 
 class Answer;
+class Fault;
 class QAccelerometer;
 class QAudioOutput;
 class QMediaPlayer;
@@ -57,6 +58,10 @@ public:
     static constexpr const char *LOST_TEXT = "亲~别泄气，只要手机摇得好，没有奖品摇不到，明天再接再厉！你是最棒的!";
     static constexpr const char *LIMIT_TEXT = "亲~抱歉哦！每天只有三次的机会哦！明天再来吧！！";
     static constexpr const char *NETWORK_TEXT = "请检测网络是否正常！";
+    // A voucher sale that may have gone through: the panel's text (the alert says more).
+    static constexpr const char *UNKNOWN_TEXT = "亲~这次摇奖的结果暂时无法确认，请到会员中心的电子券列表查看是否中奖。";
+    // While a sale is on its way (also for a game opened again meanwhile) a shake starts no try.
+    static constexpr const char *SELL_KEY = "member.sellVoucher";
     static constexpr const char *START_SOUND = "qrc:/vendor/assets/shake_start.mp3";
     static constexpr const char *MATCH_SOUND = "qrc:/vendor/assets/shake_match.mp3";
     static constexpr const char *PRIZE_DETAILS = "qrc:/Solvane/views/custom/PrizeDetails.qml";
@@ -112,8 +117,11 @@ public:
     void imageCloseCompleteHandler();
     void doSellVoucher();
     void sellVoucherSuccess(const Answer &answer);
-    void sellVoucherFault(const QString &message);
+    // A refusal, or a request that never left: the next type. A sale whose outcome
+    // is not known ends the try: another type could sell a second voucher.
+    void sellVoucherFault(const Fault &fault);
     void prizeResultHandler(bool won);
+    void prizeUnknownHandler(const Fault &fault);
 
 signals:
     void stateChanged();

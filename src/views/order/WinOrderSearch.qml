@@ -54,6 +54,7 @@ Core.WinOrderSearch {
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Layout.preferredHeight: 48
+            enabled: !screen.searching
             text: "查询"
             font.pixelSize: 18
             onPressed: screen.searchOrder(roomOrderId.value, mobileOrEmail.value)

@@ -47,3 +47,11 @@ void ReviewData::setContent(const QString &c)
     m_content = c;
     emit contentChanged();
 }
+
+void ReviewData::setReviewed()
+{
+    if (m_reviewed)
+        return;
+    m_reviewed = true;
+    emit reviewedChanged();
+}

@@ -1,19 +1,31 @@
 #include "views/usercenter/WinAddReview.h"
-#include "service/Answer.h"
 
+#include "ModelLocator.h"
 #include "ViewControl.h"
+#include "model/MemberHistory.h"
+#include "service/InFlight.h"
 #include "service/UserManager.h"
-#include "util/Callback.h"
 #include "util/I18nUtil.h"
 #include "views/components/Dialog.h"
 #include "views/components/TopScreen.h"
 #include "views/usercenter/ReviewData.h"
 #include "views/usercenter/ScoreChoice.h"
+#include "views/usercenter/SendOutcome.h"
+
+WinAddReview::WinAddReview(QQuickItem *parent) : QQuickItem(parent)
+{
+    connect(InFlight::instance(), &InFlight::changed, this, &WinAddReview::submitEnabledChanged);
+}
 
 void WinAddReview::setScreenData(const QVariant &d)
 {
+    if (ReviewData *old = review())
+        disconnect(old, nullptr, this, nullptr);
     m_screenData = d;
+    if (ReviewData *now = review())
+        connect(now, &ReviewData::reviewedChanged, this, &WinAddReview::submitEnabledChanged);
     emit screenDataChanged();
+    emit submitEnabledChanged();
 }
 
 void WinAddReview::setReturnData(const QVariant &d)
@@ -27,12 +39,21 @@ ReviewData *WinAddReview::review() const
     return qobject_cast<ReviewData *>(m_screenData.value<QObject *>());
 }
 
-void WinAddReview::setSubmitEnabled(bool e)
+bool WinAddReview::sending() const
 {
-    if (e == m_submitEnabled)
-        return;
-    m_submitEnabled = e;
-    emit submitEnabledChanged();
+    ReviewData *d = review();
+    return d && InFlight::instance()->has(d->sendKey());
+}
+
+bool WinAddReview::reviewed() const
+{
+    ReviewData *d = review();
+    return d && d->reviewed();
+}
+
+bool WinAddReview::submitEnabled() const
+{
+    return review() && !sending() && !reviewed();
 }
 
 QString WinAddReview::reviewTypeName(int type)
@@ -47,7 +68,10 @@ void WinAddReview::addHandler()
     ReviewData *d = review();
     if (!d || d->review_rates().isEmpty())
         return;
-    if (auto *choice = qobject_cast<ScoreChoice *>(m_returnData.value<QObject *>()); choice && choice->rate() > 0)
+    // A score picked while the review was on its way (or after it was taken) would
+    // show a rate that was never sent.
+    if (auto *choice = qobject_cast<ScoreChoice *>(m_returnData.value<QObject *>());
+        choice && choice->rate() > 0 && submitEnabled())
         d->setRate(choice->review_type_id(), choice->rate());
     QStringList captions(6);
     for (const QVariant &entry : d->review_rates()) {
@@ -62,23 +86,63 @@ void WinAddReview::addHandler()
 
 void WinAddReview::setScore(int reviewTypeId)
 {
+    if (!submitEnabled())
+        return;
     ViewControl::i()->push(WIN_CHOOSE_REVIEW_SCORE, QVariant::fromValue<QObject *>(new ScoreChoice(reviewTypeId)));
 }
 
 void WinAddReview::submit(const QString &content)
 {
     ReviewData *d = review();
-    if (!d)
+    if (!d || !submitEnabled() || !ModelLocator::i()->user() || d->review_rates().isEmpty())
         return;
-    setSubmitEnabled(false);
-    UserManager::addReview(d->history_id(), content, d->review_rates(), guarded(this, [this](const Answer &answer) {
-                               if (isTopScreen(this))
-                                   reviewSuccess(answer);
-                           }));
+    const QString key = d->sendKey();
+    const quint64 ticket = InFlight::instance()->begin(key);
+    if (!ticket)
+        return;
+    const int historyId = d->history_id();
+    const QPointer<ReviewData> data(d);
+    UserManager::addReview(historyId, content, d->review_rates(),
+                           InFlight::ending(key, ticket, ModelLocator::forUser([data, historyId](const Answer &answer) {
+                               answered(data, historyId, answer);
+                           })),
+                           InFlight::ending(key, ticket, ModelLocator::forUser([historyId](const Fault &fault) {
+                               failed(historyId, fault);
+                           })));
+}
+
+WinAddReview *WinAddReview::shownFormOf(int historyId)
+{
+    WinAddReview *form = shownScreen<WinAddReview>();
+    return form && form->review() && form->review()->history_id() == historyId ? form : nullptr;
+}
+
+void WinAddReview::answered(const QPointer<ReviewData> &data, int historyId, const Answer &answer)
+{
+    // The answer need not name the review; any id above 0 marks the stay reviewed.
+    const int reviewId = answer.whole(QStringLiteral("review_id")) > 0 ? answer.whole(QStringLiteral("review_id")) : 1;
+    if (data) {
+        data->setReviewed();
+        if (MemberHistory *stay = data->stay())
+            stay->set_mms_review_id(reviewId);
+    }
+    if (WinAddReview *form = shownFormOf(historyId)) {
+        form->review()->setReviewed();
+        form->reviewSuccess(answer);
+    } else {
+        SendOutcome::tell(nullptr, QString::fromUtf8(SUCCESS_TEXT));
+    }
+}
+
+void WinAddReview::failed(int historyId, const Fault &fault)
+{
+    const QString text = SendOutcome::failureText(
+        fault, QStringLiteral("点评提交"),
+        QStringLiteral("请回到会员中心重新打开入住历史：这次入住显示“已点评”即已提交，无需再写。"));
+    SendOutcome::tell(shownFormOf(historyId), text);
 }
 
 void WinAddReview::reviewSuccess(const Answer &)
 {
-    setSubmitEnabled(true);
-    Dialog::alert(QStringLiteral("点评成功"), this, true, [] { ViewControl::i()->back(); });
+    Dialog::alert(QString::fromUtf8(SUCCESS_TEXT), this, true, [] { ViewControl::i()->back(); });
 }

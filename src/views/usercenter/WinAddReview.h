@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QPointer>
 #include "service/Answer.h"
+#include "service/Fault.h"
+
+#include <QPointer>
 #include <QQuickItem>
 #include <QString>
 #include <QVariant>
@@ -9,7 +11,8 @@
 class ReviewData;
 
 // The review form of one stay: six rating buttons through the score picker, a
-// free text, and the send.
+// free text, and the send. While the review is on its way (also on a form made
+// again meanwhile) the form is shut: no second send, no score changed under it.
 class WinAddReview : public QQuickItem
 {
     Q_OBJECT
@@ -19,11 +22,14 @@ class WinAddReview : public QQuickItem
     Q_PROPERTY(ReviewData *review READ review NOTIFY screenDataChanged)
     // The rating buttons' captions, by type 1 to 6 (index 0 is type 1).
     Q_PROPERTY(QStringList captions READ captions NOTIFY captionsChanged)
+    // Submit, rating buttons and text take input: no send on its way, not yet reviewed.
     Q_PROPERTY(bool submitEnabled READ submitEnabled NOTIFY submitEnabledChanged)
+    Q_PROPERTY(bool reviewed READ reviewed NOTIFY submitEnabledChanged)
 public:
     static constexpr const char *WIN_CHOOSE_REVIEW_SCORE = "qrc:/Solvane/views/usercenter/WinChooseReviewScore.qml";
+    static constexpr const char *SUCCESS_TEXT = "点评成功";
 
-    explicit WinAddReview(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    explicit WinAddReview(QQuickItem *parent = nullptr);
 
     QVariant screenData() const { return m_screenData; }
     void setScreenData(const QVariant &d);
@@ -31,7 +37,8 @@ public:
     void setReturnData(const QVariant &d);
     ReviewData *review() const;
     QStringList captions() const { return m_captions; }
-    bool submitEnabled() const { return m_submitEnabled; }
+    bool submitEnabled() const;
+    bool reviewed() const;
 
     // Names of the six review types, the buttons' labels.
     Q_INVOKABLE static QString reviewTypeName(int type);
@@ -48,9 +55,15 @@ signals:
     void submitEnabledChanged();
 
 private:
-    void setSubmitEnabled(bool e);
+    // The answer lands whatever screen is up: the stay is marked reviewed, and the
+    // guest is told once, by the stay's form when it is on top, else by the app.
+    static void answered(const QPointer<ReviewData> &data, int historyId, const Answer &answer);
+    static void failed(int historyId, const Fault &fault);
+    // The form of that stay when it is the screen on top.
+    static WinAddReview *shownFormOf(int historyId);
+    bool sending() const;
+
     QVariant m_screenData;
     QVariant m_returnData;
     QStringList m_captions;
-    bool m_submitEnabled = true;
 };

@@ -55,6 +55,7 @@ Core.WinAddReview {
                             objectName: "reviewButton" + (index + 1)
                             Layout.fillWidth: true
                             text: screen.captions.length > index ? screen.captions[index] : ""
+                            enabled: screen.submitEnabled
                             font.pixelSize: 14
                             onClicked: screen.setScore(index + 1)
                         }
@@ -75,6 +76,7 @@ Core.WinAddReview {
                 wrapMode: TextEdit.Wrap
                 font.pixelSize: 15
                 placeholderText: "说说您这次入住的感受"
+                readOnly: !screen.submitEnabled
                 text: screen.review ? screen.review.content : ""
                 onTextChanged: if (screen.review) screen.review.content = text
                 background: Rectangle { color: "#FFFFFF"; radius: 4; border.color: "#CFCFCF" }
@@ -83,7 +85,7 @@ Core.WinAddReview {
                 objectName: "submitBtn"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 48
-                text: "提交点评"
+                text: screen.reviewed ? "已点评" : "提交点评"
                 font.pixelSize: 18
                 enabled: screen.submitEnabled
                 onClicked: screen.submit(content.text)

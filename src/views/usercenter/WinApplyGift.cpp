@@ -1,21 +1,27 @@
 #include "views/usercenter/WinApplyGift.h"
-#include "service/Answer.h"
 
 #include "ModelLocator.h"
 #include "ViewControl.h"
 #include "model/Card.h"
 #include "model/Gift.h"
 #include "model/GiftApplication.h"
+#include "service/InFlight.h"
 #include "service/UserManager.h"
-#include "util/Callback.h"
 #include "views/components/Dialog.h"
 #include "views/components/TopScreen.h"
+#include "views/usercenter/SendOutcome.h"
 #include "views/usercenter/WinGifts.h"
+
+WinApplyGift::WinApplyGift(QQuickItem *parent) : QQuickItem(parent)
+{
+    connect(InFlight::instance(), &InFlight::changed, this, &WinApplyGift::submitEnabledChanged);
+}
 
 void WinApplyGift::setScreenData(const QVariant &d)
 {
     m_screenData = d;
     emit screenDataChanged();
+    emit submitEnabledChanged();
 }
 
 Gift *WinApplyGift::gift() const
@@ -23,17 +29,15 @@ Gift *WinApplyGift::gift() const
     return qobject_cast<Gift *>(m_screenData.value<QObject *>());
 }
 
-void WinApplyGift::setSubmitEnabled(bool e)
+bool WinApplyGift::submitEnabled() const
 {
-    if (e == m_submitEnabled)
-        return;
-    m_submitEnabled = e;
-    emit submitEnabledChanged();
+    Gift *g = gift();
+    return g && !InFlight::instance()->has(sendKey(g->id()));
 }
 
 void WinApplyGift::reduce()
 {
-    if (m_quantity <= 1)
+    if (m_quantity <= 1 || !submitEnabled())
         return;
     --m_quantity;
     emit gift_quantityChanged();
@@ -41,6 +45,8 @@ void WinApplyGift::reduce()
 
 void WinApplyGift::increase()
 {
+    if (!submitEnabled())
+        return;
     ++m_quantity;
     emit gift_quantityChanged();
 }
@@ -49,27 +55,54 @@ void WinApplyGift::submit()
 {
     Gift *g = gift();
     Card *member = ModelLocator::i()->user();
-    if (!g || !member)
+    if (!g || !member || !submitEnabled())
         return;
     if (!WinGifts::affordable(g->score(), m_quantity, member->card_score())) {
         Dialog::alert(QStringLiteral("您的积分不够申请此奖品"), this);
         return;
     }
-    setSubmitEnabled(false);
+    const int giftId = g->id();
+    const QString key = sendKey(giftId);
+    const quint64 ticket = InFlight::instance()->begin(key);
+    if (!ticket)
+        return;
     GiftApplication application;
-    application.set_gift_id(g->id());
+    application.set_gift_id(giftId);
     application.set_card_no(member->card_no());
     application.set_card_type_id(member->card_type_id());
     application.set_gift_quantity(m_quantity);
-    UserManager::applyGift(&application, guarded(this, [this](const Answer &answer) {
-                               if (isTopScreen(this))
-                                   applySuccess(answer);
-                           }));
+    UserManager::applyGift(&application,
+                           InFlight::ending(key, ticket, ModelLocator::forUser([giftId](const Answer &answer) {
+                               answered(giftId, answer);
+                           })),
+                           InFlight::ending(key, ticket, ModelLocator::forUser([giftId](const Fault &fault) {
+                               failed(giftId, fault);
+                           })));
+}
+
+WinApplyGift *WinApplyGift::shownFormOf(int giftId)
+{
+    WinApplyGift *form = shownScreen<WinApplyGift>();
+    return form && form->gift() && form->gift()->id() == giftId ? form : nullptr;
+}
+
+void WinApplyGift::answered(int giftId, const Answer &answer)
+{
+    if (WinApplyGift *form = shownFormOf(giftId))
+        form->applySuccess(answer);
+    else
+        SendOutcome::tell(nullptr, QString::fromUtf8(SUCCESS_TEXT));
+}
+
+void WinApplyGift::failed(int giftId, const Fault &fault)
+{
+    const QString text = SendOutcome::failureText(
+        fault, QStringLiteral("奖品申请"),
+        QStringLiteral("请先到会员中心的奖品申请列表查看这次申请是否已经提交，再决定是否重新申请。"));
+    SendOutcome::tell(shownFormOf(giftId), text);
 }
 
 void WinApplyGift::applySuccess(const Answer &)
 {
-    setSubmitEnabled(true);
-    Dialog::alert(QStringLiteral("您的申请已经提交给酒店\n请等待酒店的审核！"), this, true,
-                  [] { ViewControl::i()->back(); });
+    Dialog::alert(QString::fromUtf8(SUCCESS_TEXT), this, true, [] { ViewControl::i()->back(); });
 }

@@ -1,12 +1,17 @@
 #pragma once
 
-#include <QQuickItem>
 #include "service/Answer.h"
+#include "service/Fault.h"
+
+#include <QQuickItem>
+#include <QString>
 #include <QVariant>
 
 class Gift;
 
-// The application form for a quantity of one gift.
+// The application form for a quantity of one gift. While an application of this
+// gift is on its way (also on a form opened again meanwhile) the submit control
+// and the quantity do nothing.
 class WinApplyGift : public QQuickItem
 {
     Q_OBJECT
@@ -16,13 +21,18 @@ class WinApplyGift : public QQuickItem
     Q_PROPERTY(int gift_quantity READ gift_quantity NOTIFY gift_quantityChanged)
     Q_PROPERTY(bool submitEnabled READ submitEnabled NOTIFY submitEnabledChanged)
 public:
-    explicit WinApplyGift(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    static constexpr const char *SUCCESS_TEXT = "您的申请已经提交给酒店\n请等待酒店的审核！";
+
+    explicit WinApplyGift(QQuickItem *parent = nullptr);
 
     QVariant screenData() const { return m_screenData; }
     void setScreenData(const QVariant &d);
     Gift *gift() const;
     int gift_quantity() const { return m_quantity; }
-    bool submitEnabled() const { return m_submitEnabled; }
+    bool submitEnabled() const;
+
+    // The key of an application of the gift while it is on its way (InFlight).
+    static QString sendKey(int giftId) { return QStringLiteral("member.applyGift.") + QString::number(giftId); }
 
     Q_INVOKABLE void reduce();
     Q_INVOKABLE void increase();
@@ -35,8 +45,12 @@ signals:
     void submitEnabledChanged();
 
 private:
-    void setSubmitEnabled(bool e);
+    // The answer lands whatever screen is up; the guest is told once, by the
+    // gift's form when it is on top, else by the app.
+    static void answered(int giftId, const Answer &answer);
+    static void failed(int giftId, const Fault &fault);
+    static WinApplyGift *shownFormOf(int giftId);
+
     QVariant m_screenData;
     int m_quantity = 1;
-    bool m_submitEnabled = true;
 };

@@ -55,6 +55,7 @@ Core.WinApplyGift {
                 text: "－"
                 implicitWidth: 44
                 font.pixelSize: 18
+                enabled: screen.submitEnabled
                 onClicked: screen.reduce()
             }
             Text {
@@ -71,6 +72,7 @@ Core.WinApplyGift {
                 text: "＋"
                 implicitWidth: 44
                 font.pixelSize: 18
+                enabled: screen.submitEnabled
                 onClicked: screen.increase()
             }
         }

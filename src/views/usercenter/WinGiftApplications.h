@@ -1,23 +1,39 @@
 #pragma once
 
+#include "service/Answer.h"
+#include "service/Fault.h"
+
 #include <QPointer>
 #include <QQuickItem>
+#include <QString>
 
+class GiftApplication;
 class RecordList;
 
-// The member's gift applications; a tap on a pending one cancels it at once.
+// The member's gift applications; a tap on a pending one cancels it at once. A
+// cancellation on its way makes further taps on that application do nothing,
+// also on a list opened again meanwhile.
 class WinGiftApplications : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(RecordList *applications READ applications NOTIFY applicationsChanged)
 public:
+    static constexpr const char *CANCELLED_TEXT = "奖品申请已取消";
+
     explicit WinGiftApplications(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
     RecordList *applications() const { return m_applications; }
 
+    // The key of the application's cancellation while it is on its way (InFlight).
+    static QString sendKey(int applicationId)
+    {
+        return QStringLiteral("member.cancelGift.") + QString::number(applicationId);
+    }
+
     Q_INVOKABLE void init() { refreshList(); }
     Q_INVOKABLE void refreshList();
-    // The tapped row; false: not pending, nothing happens and the row stays selected.
+    // The tapped row; false: not pending, or its cancellation is on its way:
+    // nothing happens and the row stays selected.
     Q_INVOKABLE bool cancelApplication(int row);
     Q_INVOKABLE void index();
 
@@ -25,5 +41,10 @@ signals:
     void applicationsChanged();
 
 private:
+    // The answer lands whatever screen is up: the record shows it cancelled, a
+    // list on top is fetched again, and with no list on top the app says so.
+    static void cancelApplicationSuccess(const QPointer<GiftApplication> &application);
+    static void cancelApplicationFault(const Fault &fault);
+
     QPointer<RecordList> m_applications;
 };

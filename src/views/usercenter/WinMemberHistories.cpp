@@ -1,6 +1,7 @@
 #include "views/usercenter/WinMemberHistories.h"
 #include "service/Answer.h"
 
+#include "ModelLocator.h"
 #include "ViewControl.h"
 #include "model/MemberHistory.h"
 #include "service/UserManager.h"
@@ -9,9 +10,9 @@
 
 void WinMemberHistories::fetch()
 {
-    UserManager::getCardCheckRecords(guarded(this, [this](const Answer &answer) {
+    UserManager::getCardCheckRecords(guarded(this, ModelLocator::forUser([this](const Answer &answer) {
         show(listOf<MemberHistory>(answer, "histories"));
-    }));
+    })));
 }
 
 bool WinMemberHistories::addReview(int row)
@@ -19,6 +20,9 @@ bool WinMemberHistories::addReview(int row)
     auto *stay = list() ? list()->at<MemberHistory>(row) : nullptr;
     if (!stay || stay->mms_review_id() > 0)
         return false;
-    ViewControl::i()->push(WIN_ADD_REVIEW, QVariant::fromValue<QObject *>(ReviewData::forStay(stay->id())));
+    ReviewData *review = ReviewData::forStay(stay->id());
+    // Marked reviewed when the review is taken, so this list stops offering it.
+    review->setStay(stay);
+    ViewControl::i()->push(WIN_ADD_REVIEW, QVariant::fromValue<QObject *>(review));
     return true;
 }
