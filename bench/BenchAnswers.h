@@ -4,6 +4,9 @@
 // that serves one of them to every GET.
 
 #include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <cstdio>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +15,25 @@
 #include <QTcpSocket>
 
 namespace bench {
+
+// One row of the goals table that scripts/bench prints: the figure's key, what was
+// measured, the goal, and whether this run met it. Printed, and appended as a JSON
+// line to $SOLVANE_BENCH_ROWS when set.
+inline void row(const char *key, const QString &measured, const QString &goal, bool met)
+{
+    std::printf("%s: %s (goal: %s) %s\n", key, qPrintable(measured), qPrintable(goal), met ? "met" : "NOT MET");
+    std::fflush(stdout);
+    const QString path = qEnvironmentVariable("SOLVANE_BENCH_ROWS");
+    if (path.isEmpty())
+        return;
+    QFile f(path);
+    if (!f.open(QIODevice::Append))
+        return;
+    f.write(QJsonDocument(QJsonObject{{"key", QString::fromLatin1(key)}, {"measured", measured}, {"goal", goal},
+                                      {"met", met}})
+                .toJson(QJsonDocument::Compact)
+            + "\n");
+}
 
 // "get_sub_hotel_list" of a group with n hotels.
 inline QByteArray hotelListAnswer(int n)
@@ -51,11 +73,13 @@ inline QByteArray rateSearchAnswer(int n, int r)
     return QJsonDocument(QJsonObject{{"room_avail_records", records}}).toJson(QJsonDocument::Compact);
 }
 
-// Answers every gateway request on 127.0.0.1 with the same JSON body.
+// Answers every gateway request on 127.0.0.1 with the same JSON body, and every
+// other GET (pictures) with `picture`, or "not found" when that is empty.
 class LoopbackFake : public QTcpServer
 {
 public:
-    explicit LoopbackFake(QByteArray body) : m_body(std::move(body))
+    explicit LoopbackFake(QByteArray body, QByteArray picture = {})
+        : m_body(std::move(body)), m_picture(std::move(picture))
     {
         listen(QHostAddress::LocalHost, 0);
         connect(this, &QTcpServer::newConnection, this, [this] {
@@ -68,7 +92,12 @@ public:
                     const QByteArray request = m_pending.take(s);
                     // Only gateway calls get the answer; pictures are not found.
                     if (!request.startsWith("GET /gateway/")) {
-                        s->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+                        ++pictureRequests;
+                        if (m_picture.isEmpty())
+                            s->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+                        else
+                            s->write("HTTP/1.1 200 OK\r\nContent-Type: image/jpeg\r\nContent-Length: "
+                                     + QByteArray::number(m_picture.size()) + "\r\n\r\n" + m_picture);
                         return;
                     }
                     ++requests;
@@ -80,9 +109,11 @@ public:
     }
     QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
     int requests = 0;
+    int pictureRequests = 0;
 
 private:
     QByteArray m_body;
+    QByteArray m_picture;
     QHash<QTcpSocket *, QByteArray> m_pending;
 };
 

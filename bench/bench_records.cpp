@@ -9,6 +9,7 @@
 #include "service/InfoDAO.h"
 #include "service/JsonService.h"
 #include "util/CloneUtil.h"
+#include "BenchAnswers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -191,54 +193,70 @@ BENCHMARK(BM_HotelListToState_floor)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benc
 BENCHMARK(BM_HotelListInterpretOnly)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_HotelListToState)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// Median wall time of fn over runs, in ms.
-template <class F>
-double medianMs(int runs, F fn)
+double msOf(const std::function<void()> &fn)
 {
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer e;
-        e.start();
-        fn();
-        t.push_back(e.nsecsElapsed() / 1e6);
+    QElapsedTimer e;
+    e.start();
+    fn();
+    return e.nsecsElapsed() / 1e6;
+}
+
+// Pairs of (floor, figure) run one after the other; the median [min..max] of the
+// pair ratios and the median times.
+QString pairRatios(int pairs, const std::function<void()> &floorFn, const std::function<void()> &figureFn,
+                   double *medianRatio, const std::function<void()> &setup = {})
+{
+    std::vector<double> ratios, floors, figures;
+    for (int i = 0; i < pairs; ++i) {
+        if (setup)
+            setup(); // untimed
+        const double f = msOf(floorFn);
+        const double x = msOf(figureFn);
+        floors.push_back(f);
+        figures.push_back(x);
+        ratios.push_back(x / f);
     }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
+    auto med = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    *medianRatio = med(ratios);
+    return QStringLiteral("%1x [%2..%3] (%4 vs %5 ms)")
+        .arg(*medianRatio, 0, 'f', 2)
+        .arg(*std::min_element(ratios.begin(), ratios.end()), 0, 'f', 2)
+        .arg(*std::max_element(ratios.begin(), ratios.end()), 0, 'f', 2)
+        .arg(med(figures), 0, 'f', 2)
+        .arg(med(floors), 0, 'f', 2);
 }
 
 void printRatios()
 {
     const QByteArray rate = rateSearchAnswer();
-    const double floorMs = medianMs(15, [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(rate)); });
-    const double fullMs = medianMs(15, [&] {
-        QList<HotelSearchResult *> l = decodeRateSearch(rate);
-        qDeleteAll(l);
-    });
-    std::printf("rate search (%lld bytes): fromJson %.2f ms, decode+convert %.2f ms, ratio %.2f (target <= 2)\n",
-                qlonglong(rate.size()), floorMs, fullMs, fullMs / floorMs);
-    for (int n : {100, 1000, 10000}) {
-        const QByteArray list = hotelListAnswer(n);
-        const double f = medianMs(7, [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(list)); });
-        std::vector<double> times;
-        int lookups = 0;
-        for (int i = 0; i < 7; ++i) {
-            ModelLocator *ml = freshState();
-            g_lookups = 0;
-            QElapsedTimer e;
-            e.start();
+    double r = 0;
+    const QString rateText = pairRatios(
+        21, [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(rate)); },
+        [&] {
+            QList<HotelSearchResult *> l = decodeRateSearch(rate);
+            benchmark::DoNotOptimize(l.data());
+            qDeleteAll(l);
+        },
+        &r);
+    bench::row("convert_rate_bench", rateText + QStringLiteral(" bench bytes"), QStringLiteral("at most 1.3x"), r <= 1.3);
+
+    const QByteArray list = hotelListAnswer(10000);
+    ModelLocator *ml = nullptr;
+    const QString listText = pairRatios(
+        9, [&] { benchmark::DoNotOptimize(QJsonDocument::fromJson(list)); },
+        [&] {
             Answer answer;
             QString message;
             JsonService::interpret(list, &answer, &message);
             ml->applyHotelList(answer);
-            times.push_back(e.nsecsElapsed() / 1e6);
-            lookups = g_lookups;
-        }
-        std::sort(times.begin(), times.end());
-        const double s = times[times.size() / 2];
-        std::printf("hotel list %5d: fromJson %.2f ms, bytes to state %.2f ms, ratio %.2f (target <= 3), "
-                    "%.2f us per hotel, %d city look-ups\n",
-                    n, f, s, s / f, s * 1000 / n, lookups);
-    }
+        },
+        &r, [&] { ml = freshState(); });
+    if (ModelLocator::i()->hotelList()->count() != 10000)
+        qFatal("the hotel list was not applied");
+    bench::row("convert_hotels", listText, QStringLiteral("at most 1.5x"), r <= 1.5);
 }
 
 } // namespace
@@ -249,10 +267,6 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     // Nothing listens here: the start-up requests of each fresh state fail at once.
     AppConfig::i()->set_host(QStringLiteral("http://127.0.0.1:1"));
-    ModelLocator::setCityNameLookup([](const QString &code) {
-        ++g_lookups;
-        return InfoDAO::getCityNameByCode(code);
-    });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     printRatios();

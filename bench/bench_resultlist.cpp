@@ -14,6 +14,7 @@
 //
 // Frames are drawn by the software renderer of the offscreen platform
 // (grabWindow: polish, sync and render of the whole window).
+#include "BenchAnswers.h"
 #include "GatewayProcess.h"
 #include "ScreenDriver.h"
 
@@ -216,7 +217,9 @@ void BM_ResultListScroll(benchmark::State &state)
     ScreenDriver &ui = fx->ui;
     const QByteArray rows = repeated(fx->answer, 1000);
     double frames = 0, slow = 0, worst = 0;
+    QStringList slowPerRun;
     for (auto _ : state) {
+        const double slowBefore = slow;
         state.PauseTiming();
         if (!showResults(ui, recordsOf(rows))) {
             state.SkipWithError("no result screen");
@@ -240,7 +243,14 @@ void BM_ResultListScroll(benchmark::State &state)
             if (ms > 16.0)
                 ++slow;
         }
+        slowPerRun << QString::number(slow - slowBefore);
     }
+    bench::row("scroll",
+               QStringLiteral("frames over 16 ms per run: %1; worst frame %2 ms; %3 frames a run")
+                   .arg(slowPerRun.join(QStringLiteral(", ")))
+                   .arg(worst, 0, 'f', 1)
+                   .arg(frames / std::max<double>(1, slowPerRun.size()), 0, 'f', 0),
+               QStringLiteral("0 frames over 16 ms in every run"), slow == 0);
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     state.counters["show_1000_rows_slow_frames"] = benchmark::Counter(slow, benchmark::Counter::kAvgIterations);
     state.counters["target_1000_rows_slow_frames"] = 0;
@@ -248,7 +258,40 @@ void BM_ResultListScroll(benchmark::State &state)
     state.counters["target_1000_rows_worst_frame_ms"] = 16;
     state.SetLabel("1,000 rows, 16-unit steps, top to bottom");
 }
-BENCHMARK(BM_ResultListScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ResultListScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The stand-in's own 100-hotel answer decoded and converted, beside fromJson of
+// the same bytes, pair by pair.
+void standInConversion()
+{
+    const QByteArray bytes = fixture()->answer;
+    std::vector<double> ratios, floors, figures;
+    for (int i = 0; i < 31; ++i) {
+        QElapsedTimer t;
+        t.start();
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
+        const double f = t.nsecsElapsed() / 1e6;
+        t.restart();
+        Answer answer;
+        QString message;
+        JsonService::interpret(bytes, &answer, &message);
+        const QList<HotelSearchResult *> list = answer.records<HotelSearchResult>(QStringLiteral("room_avail_records"));
+        const double x = t.nsecsElapsed() / 1e6;
+        qDeleteAll(list);
+        floors.push_back(f);
+        figures.push_back(x);
+        ratios.push_back(x / f);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::sort(floors.begin(), floors.end());
+    std::sort(figures.begin(), figures.end());
+    const double r = ratios[ratios.size() / 2];
+    bench::row("convert_rate_standin",
+               QStringLiteral("%1x [%2..%3] (%4 vs %5 ms) stand-in bytes")
+                   .arg(r, 0, 'f', 2).arg(ratios.front(), 0, 'f', 2).arg(ratios.back(), 0, 'f', 2)
+                   .arg(figures[figures.size() / 2], 0, 'f', 3).arg(floors[floors.size() / 2], 0, 'f', 3),
+               QStringLiteral("at most 1.3x"), r <= 1.3);
+}
 
 } // namespace
 
@@ -261,6 +304,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    standInConversion();
     // The stand-in is a child process: it must not outlive the benchmark.
     if (g_fixture)
         g_fixture->server.stop();

@@ -99,7 +99,8 @@ void checkRecord(const QMetaObject *type, const QJsonObject &json)
         const QMetaProperty p = mo->property(i);
         const QVariant got = p.read(rec.get()); // computed properties run too
         const QString where = QString::fromLatin1(type->className()) + "." + QString::fromLatin1(p.name());
-        if (scalar(p.typeId()) || p.typeId() == QMetaType::QVariantList)
+        if (scalar(p.typeId()) || p.typeId() == QMetaType::QVariantList || p.typeId() == QMetaType::QJsonValue
+            || p.typeId() == QMetaType::QJsonArray)
             FUZZ_CHECK(same(got, p.read(viaMap.get())), where + " differs from the map's");
         if (!p.isWritable() || !scalar(p.typeId()))
             continue;

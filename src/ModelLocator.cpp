@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "AppConfig.h"
+#include "Solvane.h"
 #include "ViewControl.h"
 #include "model/Card.h"
 #include "model/Hotel.h"
@@ -61,24 +62,27 @@ ModelLocator::ModelLocator()
     m_condition->set_check_out_date(DateUtil::addDate(now, 1));
     m_condition->set_city_name(config->city());
 
-    requestHotelList(true);
+requestHotelList(true);
 
     if (!groupMode && !config->hotel_id().isEmpty())
         m_currentHotelId = config->hotel_id();
 
     // The credential store answers when it can; nothing waits for it. A saved
-    // password signs the member in then.
+    // password signs the member in then. It is asked after the first frame: the
+    // store's connection (a message bus on the desktop) is no part of that frame.
     QPointer<ModelLocator> self(this);
-    SysUtil::readCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD), QStringLiteral(""),
-                        [self, savedCardNo](const QString &savedPassword) {
-                            if (!self || savedPassword.isEmpty())
-                                return;
-                            UserManager::signIn(savedCardNo, savedPassword,
-                                                guarded(self.data(), [self](const Answer &answer) {
-                                                    if (self)
-                                                        self->silentSignInAnswer(answer);
-                                                }));
-                        });
+    Solvane::afterFirstFrame(this, [self, savedCardNo] {
+        SysUtil::readCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD), QStringLiteral(""),
+                            [self, savedCardNo](const QString &savedPassword) {
+                                if (!self || savedPassword.isEmpty())
+                                    return;
+                                UserManager::signIn(savedCardNo, savedPassword,
+                                                    guarded(self.data(), [self](const Answer &answer) {
+                                                        if (self)
+                                                            self->silentSignInAnswer(answer);
+                                                    }));
+                            });
+    });
 }
 
 void ModelLocator::requestHotelList(bool atStartUp)
@@ -86,12 +90,17 @@ void ModelLocator::requestHotelList(bool atStartUp)
     setHotelListState(HotelListState::Loading);
     HotelManager::getSubHotelList(guarded(this,
                                           [this](const Answer &answer) {
-                                              applyHotelList(answer);
-                                              if (m_hotelList->count() > 0)
-                                                  setHotelListState(HotelListState::Loaded);
-                                              else
-                                                  setHotelListState(HotelListState::Failed,
-                                                                    QStringLiteral("服务器没有返回酒店信息"));
+                                              // Applied after the first screen's first frame: its
+                                              // records and the reference database's first open are
+                                              // no part of what that frame needs.
+                                              Solvane::afterFirstFrame(this, [this, answer] {
+                                                  applyHotelList(answer);
+                                                  if (m_hotelList->count() > 0)
+                                                      setHotelListState(HotelListState::Loaded);
+                                                  else
+                                                      setHotelListState(HotelListState::Failed,
+                                                                        QStringLiteral("服务器没有返回酒店信息"));
+                                              });
                                           }),
                                   guarded(this, [this, atStartUp](const Fault &fault) {
                                       setHotelListState(HotelListState::Failed, fault.message());
@@ -229,13 +238,14 @@ void ModelLocator::applyHotelList(const Answer &answer)
     const QList<Hotel *> list = answer.records<Hotel>(QStringLiteral("hotels"));
     if (list.isEmpty())
         return;
-    const CityNameLookup &lookup = cityLookup();
     QList<QObject *> records;
     records.reserve(list.size());
+    // City codes in order of first appearance; a hotel without a code counts as
+    // the code none, which has no name.
+    QStringList codes;
     QSet<QString> seenCodes;
     bool seenNoCode = false;
     QSet<QString> brands(m_hotelBrands.cbegin(), m_hotelBrands.cend());
-    const qsizetype citiesBefore = m_hotelCityNames.size();
     const qsizetype brandsBefore = m_hotelBrands.size();
     m_hotels.reserve(m_hotels.size() + list.size());
     for (Hotel *h : list) {
@@ -246,11 +256,11 @@ void ModelLocator::applyHotelList(const Answer &answer)
         if (code.isNull()) {
             if (!seenNoCode) {
                 seenNoCode = true;
-                m_hotelCityNames.append(QString()); // no code, no name
+                codes.append(QString());
             }
         } else if (!seenCodes.contains(code)) {
             seenCodes.insert(code);
-            m_hotelCityNames.append(lookup ? lookup(code) : InfoDAO::getCityNameByCode(code));
+            codes.append(code);
         }
 
         const QString brand = h->brand();
@@ -259,8 +269,21 @@ void ModelLocator::applyHotelList(const Answer &answer)
             m_hotelBrands.append(brand);
         }
     }
+    const CityNameLookup &lookup = cityLookup();
+    if (lookup) {
+        for (const QString &code : std::as_const(codes))
+            m_hotelCityNames.append(code.isNull() ? QString() : lookup(code));
+    } else {
+        QStringList known;
+        for (const QString &code : std::as_const(codes))
+            if (!code.isNull())
+                known.append(code);
+        const QHash<QString, QString> names = InfoDAO::getCityNamesByCodes(known);
+        for (const QString &code : std::as_const(codes))
+            m_hotelCityNames.append(code.isNull() ? QString() : names.value(code));
+    }
     m_hotelList->append(records);
-    if (m_hotelCityNames.size() != citiesBefore)
+    if (!codes.isEmpty())
         emit hotelCityNamesChanged();
     if (m_hotelBrands.size() != brandsBefore)
         emit hotelBrandsChanged();

@@ -13,7 +13,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -23,9 +25,21 @@
 #include <optional>
 
 #include "ModelLocator.h"
+#include "views/GroupHome3View.h"
 
 namespace {
 std::optional<QStringList> g_languages;
+// Work waiting for the first frame; g_firstFramePending while a start-up has not shown it.
+bool g_firstFramePending = false;
+struct AfterFrame {
+    QPointer<QObject> context;
+    std::function<void()> fn;
+};
+QList<AfterFrame> &afterFrame()
+{
+    static QList<AfterFrame> queue;
+    return queue;
+}
 int g_splashMs = Solvane::defaultSplashMs;
 
 struct HomeStyle {
@@ -157,6 +171,9 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
     // Server failures without a failure callback show an alert.
     JsonService::setAlertHandler([](const QString &message) { Dialog::alert(message); });
 
+    // Until the first frame is up, work that it does not need waits (afterFirstFrame).
+    g_firstFramePending = true;
+
     // 4: the app state; its construction loads the hotel list and signs in a saved member.
     ModelLocator::i()->setUser(nullptr);
 
@@ -192,12 +209,27 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
     connect(m_window, &QWindow::heightChanged, config, [config](int h) { config->set_height(h); });
     config->set_isIOS(QSysInfo::productType() == QLatin1String("ios")
                       || QSysInfo::prettyProductName().contains(QLatin1String("iPhone")));
-    m_splashSource = splashFor(qRound(m_window->height() * m_window->devicePixelRatio()));
-    emit splashSourceChanged();
-
     // 7: the first screen.
     ViewControl::i()->setFirstScreen(homeScreenUrl(config->home_style()));
     firstScreenReady();
+    // A splash that is hidden already (no minimum time left) is never decoded.
+    m_splashSource = splashFor(qRound(m_window->height() * m_window->devicePixelRatio()));
+    emit splashSourceChanged();
+
+    // The first frame shows the home; whatever waited for it runs after it. A window
+    // that is never drawn (not exposed) lets it run after a second.
+    disconnect(m_firstFrame);
+    m_firstFrame = connect(m_window, &QQuickWindow::frameSwapped, this, &Solvane::firstFrameShown,
+                           Qt::QueuedConnection);
+    QTimer::singleShot(1000, m_window, [this] { firstFrameShown(); });
+    QPointer<QQmlApplicationEngine> e(engine);
+    afterFirstFrame(this, [this, e] {
+        if (!e || m_preparedResults)
+            return;
+        // Owned by the engine: it goes with it.
+        m_preparedResults = new QQmlComponent(e, QUrl(QString::fromLatin1(GroupHome3View::WIN_HOTEL_SEARCH_RESULT)),
+                                              QQmlComponent::Asynchronous, e);
+    });
     return true;
 }
 
@@ -231,6 +263,31 @@ void Solvane::firstScreenReady()
         hideSplash();
     else
         QTimer::singleShot(int(left), this, &Solvane::hideSplash);
+}
+
+void Solvane::afterFirstFrame(QObject *context, std::function<void()> fn)
+{
+    if (!g_firstFramePending) {
+        fn();
+        return;
+    }
+    afterFrame().append(AfterFrame{context, std::move(fn)});
+}
+
+void Solvane::firstFrameShown()
+{
+    disconnect(m_firstFrame);
+    if (!g_firstFramePending)
+        return;
+    g_firstFramePending = false;
+    // In idle time, one piece of work per turn of the event loop.
+    const QList<AfterFrame> queue = std::exchange(afterFrame(), {});
+    for (const AfterFrame &a : queue) {
+        QTimer::singleShot(0, a.context ? a.context.data() : this, [a] {
+            if (a.context)
+                a.fn();
+        });
+    }
 }
 
 void Solvane::hideSplash()

@@ -4,10 +4,13 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -56,6 +59,14 @@ public:
     // The first screen is up; the splash goes once its minimum time is over too.
     Q_INVOKABLE void firstScreenReady();
 
+    // Runs fn (unless context is gone) once the first screen's first frame is on
+    // display, so that work the first frame does not need waits for it; at once
+    // when that frame is shown already or no start-up is under way.
+    static void afterFirstFrame(QObject *context, std::function<void()> fn);
+    // The result screen's component, made in idle time after the first frame so
+    // that the first tap that opens it finds it compiled. A component, never a screen.
+    QQmlComponent *preparedResults() const { return m_preparedResults; }
+
 protected:
     // The device's back key takes the one back path (ViewControl::deviceBack); while
     // a modal pop-up is open no key reaches the screens below.
@@ -69,9 +80,12 @@ private:
     friend class Singleton<Solvane>;
     Solvane();
     void hideSplash();
+    void firstFrameShown();
 
     QElapsedTimer m_clock;
     QQuickWindow *m_window = nullptr;
     bool m_splashVisible = true;
     QUrl m_splashSource;
+    QPointer<QQmlComponent> m_preparedResults;
+    QMetaObject::Connection m_firstFrame;
 };

@@ -16,6 +16,8 @@
 #include "service/GatewayService.h"
 #include "service/JsonService.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QNetworkProxy>
 #include <QQmlApplicationEngine>
 #include <QRegularExpression>
@@ -175,7 +177,16 @@ private slots:
     void builtAddressesFollowTheRule()
     {
         FakeGateway gw;
-        gw.reply(QStringLiteral("/crs_images/"), "picture");
+        // The download cache keeps only bodies that are pictures.
+        QByteArray png;
+        {
+            QImage img(2, 2, QImage::Format_RGB32);
+            img.fill(Qt::blue);
+            QBuffer buf(&png);
+            buf.open(QIODevice::WriteOnly);
+            img.save(&buf, "PNG");
+        }
+        gw.reply(QStringLiteral("/crs_images/"), png);
         QObject webView;
         webView.setProperty("url", QUrl());
         Hotel hotel;

@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRandomGenerator>
 #include <QtTest>
 #include <memory>
 
@@ -21,10 +22,18 @@ FakeGateway::Answer ok(const QByteArray &body, bool hold = false)
     return r;
 }
 
-QByteArray pngBytes()
+// A small picture; other widths give other bytes.
+QByteArray pngBytes(int width = 3, int height = 2)
 {
-    QImage img(3, 2, QImage::Format_RGB32);
+    QImage img(width, height, QImage::Format_RGB32);
     img.fill(Qt::red);
+    // Noise, so that a large picture stays large once compressed.
+    if (width * height > 100) {
+        QRandomGenerator noise(width * 1000 + height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                img.setPixel(x, y, noise.generate() | 0xff000000u);
+    }
     QByteArray bytes;
     QBuffer buf(&bytes);
     buf.open(QIODevice::WriteOnly);
@@ -129,15 +138,16 @@ private slots:
     void callersOfOneUrlShareOneDownload()
     {
         FakeGateway http;
-        http.setHandler([](const FakeGateway::Request &) { return ok("logo-bytes", true); });
+        const QByteArray logo = pngBytes(4, 4);
+        http.setHandler([logo](const FakeGateway::Request &) { return ok(logo, true); });
         const QString url = http.url(QStringLiteral("/crs_images/?path=a.png"));
 
         std::vector<std::unique_ptr<QObject>> rows;
         QStringList calls;
         for (int i = 0; i < 10; ++i) {
             rows.push_back(std::make_unique<QObject>());
-            lm->load(url, rows.back().get(), [&calls, i](const QByteArray &b, const QVariantList &args) {
-                QCOMPARE(b, QByteArray("logo-bytes"));
+            lm->load(url, rows.back().get(), [&calls, i, logo](const QByteArray &b, const QVariantList &args) {
+                QCOMPARE(b, logo);
                 QVERIFY(args.isEmpty());
                 calls << QString::number(i);
             });
@@ -156,7 +166,7 @@ private slots:
 
         // Now from memory, at once, without a request.
         bool called = false;
-        lm->load(url, nullptr, [&](const QByteArray &b, const QVariantList &) { called = b == "logo-bytes"; });
+        lm->load(url, nullptr, [&](const QByteArray &b, const QVariantList &) { called = b == logo; });
         QVERIFY(called);
         QCOMPARE(http.count(), 1);
     }
@@ -164,7 +174,7 @@ private slots:
     void callbacksWithoutReceiverAreEachCalled()
     {
         FakeGateway http;
-        http.setHandler([](const FakeGateway::Request &) { return ok("x", true); });
+        http.setHandler([](const FakeGateway::Request &) { return ok(pngBytes(), true); });
         const QString url = http.url(QStringLiteral("/anon"));
         int n = 0;
         QObject gone;
@@ -216,16 +226,16 @@ private slots:
     {
         FakeGateway http;
         int served = 0;
-        http.setHandler([&](const FakeGateway::Request &) { return ok("v" + QByteArray::number(++served)); });
+        http.setHandler([&](const FakeGateway::Request &) { return ok(pngBytes(++served)); });
         const QString url = http.url(QStringLiteral("/f"));
         QByteArray got;
         auto cb = [&](const QByteArray &b, const QVariantList &) { got = b; };
         lm->load(url, nullptr, cb);
-        QTRY_COMPARE(got, QByteArray("v1"));
+        QTRY_COMPARE(got, pngBytes(1));
         lm->load(url, nullptr, cb, {}, {}, {}, true);
-        QTRY_COMPARE(got, QByteArray("v2"));
+        QTRY_COMPARE(got, pngBytes(2));
         lm->load(url, nullptr, cb);
-        QCOMPARE(got, QByteArray("v2")); // memory holds the newest bytes
+        QCOMPARE(got, pngBytes(2)); // memory holds the newest bytes
         QCOMPARE(http.count(), 2);
     }
 
@@ -239,6 +249,9 @@ private slots:
         QTest::newRow("empty 200") << 200 << QByteArray() << false;
         QTest::newRow("connection dropped") << 0 << QByteArray() << true;
         QTest::newRow("not found, empty") << 404 << QByteArray() << false;
+        // Only pictures are kept: a body that is none is a failed download.
+        QTest::newRow("200, no picture") << 200 << QByteArray("<html>not a picture</html>") << false;
+        QTest::newRow("200, cut picture") << 200 << pngBytes(40, 40).left(60) << false;
     }
     void failuresCallNobody()
     {
@@ -250,7 +263,7 @@ private slots:
         http.setHandler([&](const FakeGateway::Request &) {
             FakeGateway::Answer r{status, body};
             if (!fail)
-                return ok("good");
+                return ok(pngBytes(5));
             r.close = drop;
             return r;
         });
@@ -275,7 +288,7 @@ private slots:
         QTRY_COMPARE(calls, 1);
         QCOMPARE(http.count(), before + 1);
         QCOMPARE(errors, 1);
-        QCOMPARE(fileBytes(root + u'/' + savePath), QByteArray("good"));
+        QCOMPARE(fileBytes(root + u'/' + savePath), pngBytes(5));
     }
 
     void silentServerTimesOut()
@@ -320,14 +333,15 @@ private slots:
         QFETCH(QString, savePath);
         QFETCH(QString, written);
         FakeGateway http;
-        http.setHandler([](const FakeGateway::Request &) { return ok("img"); });
+        const QByteArray img = pngBytes(6);
+        http.setHandler([img](const FakeGateway::Request &) { return ok(img); });
         const QString url = http.url(QStringLiteral("/p/%1").arg(QTest::currentDataTag()));
         const QStringList before = QDir(root + QStringLiteral("/..")).entryList(QDir::Files);
         int calls = 0;
-        lm->load(url, nullptr, [&](const QByteArray &b, const QVariantList &) { calls += b == "img"; }, savePath);
+        lm->load(url, nullptr, [&](const QByteArray &b, const QVariantList &) { calls += b == img; }, savePath);
         QTRY_COMPARE(calls, 1); // the download is used either way
         if (!written.isEmpty())
-            QCOMPARE(fileBytes(root + u'/' + written), QByteArray("img"));
+            QCOMPARE(fileBytes(root + u'/' + written), img);
         QCOMPARE(QDir(root + QStringLiteral("/..")).entryList(QDir::Files), before);
         QVERIFY(!QFile::exists(QFileInfo(root).dir().filePath(QStringLiteral("../escape.png"))));
         QVERIFY(!QFile::exists(QFileInfo(root).dir().filePath(QStringLiteral("escape2.png"))));
@@ -340,7 +354,8 @@ private slots:
     void argumentsProgressAndReentry()
     {
         FakeGateway http;
-        const QByteArray big(64 * 1024, 'b');
+        const QByteArray big = pngBytes(160, 160);
+        QVERIFY(big.size() > 32 * 1024);
         http.setHandler([&](const FakeGateway::Request &) { return ok(big); });
         const QString url = http.url(QStringLiteral("/big"));
         qint64 lastReceived = -1, total = -1;
@@ -363,6 +378,84 @@ private slots:
         QCOMPARE(lastReceived, qint64(big.size()));
         QCOMPARE(total, qint64(big.size()));
         QCOMPARE(http.count(), 1);
+    }
+
+    // A hostile server: a body past the size limit is stopped and kept nowhere.
+    void picturesPastTheLimitAreRefused()
+    {
+        FakeGateway http;
+        const QByteArray big = pngBytes(300, 300);
+        QVERIFY(big.size() > 100 * 1024);
+        http.setHandler([&](const FakeGateway::Request &r) {
+            return ok(r.target.contains("small") ? pngBytes() : big);
+        });
+        lm->setMaxPictureBytes(64 * 1024);
+        int errors = 0, calls = 0;
+        lm->errorHandler = [&] { ++errors; };
+        const QString url = http.url(QStringLiteral("/big.png"));
+        const QString savePath = QStringLiteral("photo/big.png");
+        lm->load(url, nullptr, [&](const QByteArray &, const QVariantList &) { ++calls; }, savePath);
+        QTRY_COMPARE(errors, 1);
+        QCOMPARE(calls, 0);
+        QVERIFY(!lm->inMemory(url));
+        QVERIFY(!QFile::exists(root + u'/' + savePath));
+        // A picture within the limit still comes.
+        lm->load(http.url(QStringLiteral("/small.png")), nullptr,
+                 [&](const QByteArray &b, const QVariantList &) { calls += b == pngBytes(); });
+        QTRY_COMPARE(calls, 1);
+        lm->setMaxPictureBytes(0);
+        QCOMPARE(lm->maxPictureBytes(), LoadManager::defaultMaxPictureBytes);
+    }
+
+    // Files kept by an older run that are no pictures (or too large) are not
+    // handed out: they are removed and the picture is downloaded again.
+    void savedFilesThatAreNoPicturesAreReplaced_data()
+    {
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("text") << QByteArray("<html>error page</html>");
+        QTest::newRow("too large") << QByteArray(LoadManager::defaultMaxPictureBytes + 1, 'x');
+    }
+    void savedFilesThatAreNoPicturesAreReplaced()
+    {
+        QFETCH(QByteArray, kept);
+        FakeGateway http;
+        const QByteArray png = pngBytes(7);
+        http.setHandler([png](const FakeGateway::Request &) { return ok(png); });
+        const QString savePath = QStringLiteral("news/kept-%1.png").arg(QTest::currentDataTag());
+        QVERIFY(!FileManager::saveFile(savePath, kept).isEmpty());
+        QByteArray got;
+        lm->load(http.url(QStringLiteral("/kept-%1").arg(QTest::currentDataTag())), nullptr,
+                 [&](const QByteArray &b, const QVariantList &) { got = b; }, savePath);
+        QTRY_COMPARE(got, png);
+        QCOMPARE(http.count(), 1);
+        QCOMPARE(fileBytes(root + u'/' + savePath), png);
+    }
+
+    // The memory cache keeps the most recently used pictures up to its size.
+    void memoryCacheIsBounded()
+    {
+        FakeGateway http;
+        http.setHandler([](const FakeGateway::Request &r) {
+            return ok(pngBytes(100 + r.target.right(1).toInt(), 100));
+        });
+        const qint64 one = pngBytes(100, 100).size();
+        lm->setMemoryCacheBytes(one * 3 + one / 2);
+        QStringList urls;
+        for (int i = 0; i < 6; ++i)
+            urls << http.url(QStringLiteral("/bounded/%1").arg(i));
+        int calls = 0;
+        for (int i = 0; i < 6; ++i) {
+            lm->load(urls[i], nullptr, [&](const QByteArray &, const QVariantList &) { ++calls; });
+            QTRY_COMPARE(calls, i + 1);
+            if (i == 3) // the first one used again: it stays, the second goes
+                lm->load(urls[0], nullptr, [&](const QByteArray &, const QVariantList &) {});
+        }
+        QVERIFY(lm->memoryBytes() <= one * 3 + one / 2 + 64);
+        QVERIFY(lm->inMemory(urls[5]));
+        QVERIFY(lm->inMemory(urls[4]));
+        QVERIFY(!lm->inMemory(urls[1]));
+        QVERIFY(!lm->inMemory(urls[2]));
+        lm->setMemoryCacheBytes(0);
     }
 
     void imageLoaderForQml_data()

@@ -182,6 +182,32 @@ private slots:
         QCOMPARE(cities.count(), 1);
     }
 
+    // Without a test look-up the names come from the packaged database, all
+    // codes in one pass, in order of first appearance.
+    void hotelListCityNamesFromTheDatabase()
+    {
+        ModelLocator::CityNameLookup saved = [this](const QString &code) {
+            lookups.append(code);
+            return code == QLatin1String("A") ? QStringLiteral("上海市")
+                 : code == QLatin1String("B") ? QStringLiteral("杭州市")
+                                              : QString();
+        };
+        ModelLocator::setCityNameLookup({});
+        server.reply("get_sub_hotel_list", R"({"hotels":[
+            {"hotel_id":1,"city_code":"330100"},{"hotel_id":2},{"hotel_id":3,"city_code":"999999"},
+            {"hotel_id":4,"city_code":"310100"},{"hotel_id":5,"city_code":"330100"},{"hotel_id":6,"city_code":""}]})");
+        ModelLocator *ml = rebuild();
+        waitForHotelList(ml, 6);
+        ModelLocator::setCityNameLookup(saved);
+        const QStringList names = ml->hotelCityNames();
+        QCOMPARE(names.size(), 5);
+        QCOMPARE(names.at(0), QStringLiteral("杭州市"));
+        QVERIFY(names.at(1).isNull()); // no code
+        QVERIFY(names.at(2).isNull()); // not in the database
+        QCOMPARE(names.at(3), QStringLiteral("上海市"));
+        QVERIFY(names.at(4).isNull()); // the empty code
+    }
+
     void hotelListFailures_data()
     {
         QTest::addColumn<QByteArray>("body");

@@ -18,6 +18,7 @@
 
 #include <QJSEngine>
 #include <QJsonDocument>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -278,8 +279,11 @@ private slots:
         const QByteArray body = R"({"hotel_id":101,"star":"4","latitude":"31.2","review_rate":null,"logo":["x"],
             "hotel_name":{"a":1},"check_in_date":2.5e6,"review_count":4294967297,
             "room_type_statuses":[{"room_type_id":"7","prices":{"WEB":[300,"280",320]},"nights":3,
-                                   "room_quantity":2,"quantity_status":2,"room_type_name":true},
-                                  3, {"room_type_id":8,"prices":null}]})";
+                                   "room_quantity":2,"quantity_status":2,"room_type_name":true,
+                                   "breakfasts":{"WEB":[2,2,0]},"quantities":[3,"0",null],
+                                   "disabled_payment_ids":null},
+                                  3, {"room_type_id":8,"prices":null,"breakfasts":"x","quantities":"x",
+                                      "disabled_payment_ids":{"a":1}}]})";
         std::unique_ptr<HotelSearchResult> m(CloneUtil::convertObject<HotelSearchResult>(json(body)));
         std::unique_ptr<HotelSearchResult> j(
             CloneUtil::convertJsonObject<HotelSearchResult>(QJsonDocument::fromJson(body).object()));
@@ -309,9 +313,9 @@ private slots:
         QCOMPARE(r.total_price(), 0.0);
         QCOMPARE(r.can_booking(), false);
         QVERIFY(!r.daily_prices().isValid());
-        r.set_prices(QVariantMap{{"WEB", QStringLiteral("not a list")}});
+        r.set_prices(QJsonObject{{"WEB", QStringLiteral("not a list")}});
         QVERIFY(!r.daily_prices().isValid());
-        r.set_prices(QVariantMap{{"WEB", QVariantList{}}});
+        r.set_prices(QJsonObject{{"WEB", QJsonArray{}}});
         QCOMPARE(r.first_day_price(), -1.0);
         QCOMPARE(r.total_price(), 0.0);
         // An empty list is still a list: its length 0 matches 0 nights.
@@ -434,7 +438,7 @@ private slots:
         QCOMPARE(notifyOf(&h, "logoUrl").name(), QByteArray("logoChanged"));
         RoomTypeSearchResult r;
         QSignalSpy price(&r, &RoomTypeSearchResult::priceChanged);
-        r.set_prices(QVariantMap{{"a", QVariantList{1}}});
+        r.set_prices(QJsonObject{{"a", QJsonArray{1}}});
         r.set_nights(1);
         r.set_room_quantity(2);
         r.set_quantity_status(2);

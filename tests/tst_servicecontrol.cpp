@@ -40,8 +40,10 @@ class TestServiceControl : public QObject
     {
         ServiceControl::resetForTests();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        server.dropHeld(); // answers an earlier test left held
         server.forget();
         server.setHold(false);
+        server.clearFault(QStringLiteral("*"));
         return ServiceControl::i();
     }
 
@@ -235,6 +237,151 @@ private slots:
         QCOMPARE(sc->cache_photos()->count(), 2);
         QCOMPARE(sc->cache_photos()->at<Photo>(1)->path(), QStringLiteral("a/2.jpg"));
         sc->getHotelPhotos("A");
+        settle();
+        QCOMPARE(server.requests().size(), 2);
+    }
+
+    // A page that fails leaves its list as it was before the request, so the next
+    // call asks for the same page again: the first page (no list) and a later one
+    // (the pages before it), for news, reviews and photos alike.
+    void failedPagesAskedAgain_data()
+    {
+        QTest::addColumn<QString>("fault"); // a fake fault mode
+        QTest::newRow("connection closed") << "close";
+        QTest::newRow("failure status") << "http500";
+        QTest::newRow("refused") << "server_failure";
+        QTest::newRow("empty body") << "empty";
+    }
+    void failedPagesAskedAgain()
+    {
+        QFETCH(QString, fault);
+        ServiceControl *sc = fresh();
+        // News: page 1 fails, then comes; page 2 fails, then comes.
+        QVERIFY(server.setFault("list_news", fault));
+        sc->getNewsList();
+        QVERIFY(server.waitForRequests(1));
+        QTRY_VERIFY(!sc->cache_news());
+        QCOMPARE(sc->cache_news_page(), 1);
+        server.clearFault("list_news");
+        server.reply("list_news", items("news_list", 15));
+        sc->getNewsList();
+        QVERIFY(server.waitForRequests(2));
+        QCOMPARE(last("list_news").query.value("page"), QStringLiteral("1"));
+        QTRY_COMPARE(sc->cache_news()->count(), 15);
+        RecordList *news = sc->cache_news();
+        QVERIFY(server.setFault("list_news", fault));
+        sc->getNewsList();
+        QVERIFY(server.waitForRequests(3));
+        QCOMPARE(last("list_news").query.value("page"), QStringLiteral("2"));
+        QTRY_COMPARE(sc->cache_news_page(), 1);
+        QCOMPARE(sc->cache_news(), news);
+        QCOMPARE(news->count(), 15);
+        server.clearFault("list_news");
+        server.reply("list_news", items("news_list", 10, 16));
+        sc->getNewsList();
+        QVERIFY(server.waitForRequests(4));
+        QCOMPARE(last("list_news").query.value("page"), QStringLiteral("2"));
+        QTRY_COMPARE(news->count(), 25);
+        QCOMPARE(sc->cache_news_page(), 2);
+
+        // Reviews of a hotel: the same, page 1 and then page 2.
+        QVERIFY(server.setFault("get_hotel_reviews", fault));
+        sc->getHotelReviews("A");
+        QVERIFY(server.waitForRequests(5));
+        QTRY_VERIFY(!sc->cache_reviews());
+        server.clearFault("get_hotel_reviews");
+        server.reply("get_hotel_reviews", items("reviews", 15));
+        sc->getHotelReviews("A"); // the tab visited again
+        QVERIFY(server.waitForRequests(6));
+        QCOMPARE(last("get_hotel_reviews").query.value("page"), QStringLiteral("1"));
+        QTRY_COMPARE(sc->cache_reviews()->count(), 15);
+        QVERIFY(server.setFault("get_hotel_reviews", fault));
+        sc->getHotelReviews("A", true);
+        QVERIFY(server.waitForRequests(7));
+        QCOMPARE(last("get_hotel_reviews").query.value("page"), QStringLiteral("2"));
+        QTRY_COMPARE(sc->cache_review_page(), 1);
+        server.clearFault("get_hotel_reviews");
+        server.reply("get_hotel_reviews", items("reviews", 4, 100));
+        sc->getHotelReviews("A", true); // scrolled to the end again
+        QVERIFY(server.waitForRequests(8));
+        QCOMPARE(last("get_hotel_reviews").query.value("page"), QStringLiteral("2"));
+        QTRY_COMPARE(sc->cache_reviews()->count(), 19);
+        // Another hotel in between, and back: A's pages are kept.
+        sc->getHotelReviews("B");
+        QVERIFY(server.waitForRequests(9));
+        sc->getHotelReviews("A");
+        QCOMPARE(sc->cache_reviews()->count(), 19);
+        QCOMPARE(sc->cache_review_page(), 2);
+
+        // Photos: asked again on the next visit.
+        QVERIFY(server.setFault("list_hotel_photos", fault));
+        sc->getHotelPhotos("A");
+        QVERIFY(server.waitForRequests(10));
+        QTRY_VERIFY(!sc->cache_photos());
+        server.clearFault("list_hotel_photos");
+        server.reply("list_hotel_photos", R"({"photos":[{"id":1,"path":"a/1.jpg"}]})");
+        sc->getHotelPhotos("A");
+        QVERIFY(server.waitForRequests(11));
+        QTRY_COMPARE(sc->cache_photos()->count(), 1);
+        settle();
+        QCOMPARE(server.requests().size(), 11);
+    }
+
+    // A failed first page of a hotel whose tab was left meanwhile: that hotel's
+    // list goes, the one on display stays.
+    void failedReviewPageOfAnotherHotel()
+    {
+        ServiceControl *sc = fresh();
+        server.setHold(true);
+        sc->getHotelReviews("A");
+        QVERIFY(server.waitForRequests(1));
+        sc->getHotelReviews("B");
+        QVERIFY(server.waitForRequests(2));
+        QPointer<RecordList> listB = sc->cache_reviews();
+        server.release(1, items("reviews", 3)); // B's page
+        QTRY_COMPARE(listB->count(), 3);
+        server.dropHeld(); // A's page fails
+        settle();
+        QCOMPARE(sc->cache_reviews(), listB.data());
+        QCOMPARE(listB->count(), 3);
+        server.setHold(false);
+        server.reply("get_hotel_reviews", items("reviews", 2));
+        sc->getHotelReviews("A");
+        QVERIFY(server.waitForRequests(3));
+        QCOMPARE(last("get_hotel_reviews").query.value("hotel_id"), QStringLiteral("A"));
+        QTRY_COMPARE(sc->cache_reviews()->count(), 2);
+    }
+
+    // An empty or failed promotions answer leaves the cache none: the next visit asks again.
+    void promotionsNotCachedWhenEmptyOrFailed_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QByteArray>("answer"); // when no fault
+        QTest::newRow("empty body") << "empty" << QByteArray();
+        QTest::newRow("no promotions") << "" << QByteArray(R"({"rate_types":[]})");
+        QTest::newRow("connection closed") << "close" << QByteArray();
+        QTest::newRow("refused") << "server_failure" << QByteArray();
+    }
+    void promotionsNotCachedWhenEmptyOrFailed()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QByteArray, answer);
+        ServiceControl *sc = fresh();
+        if (fault.isEmpty())
+            server.reply("get_promotion_rate_types", answer);
+        else
+            QVERIFY(server.setFault("get_promotion_rate_types", fault));
+        QVERIFY(!sc->getPromotions());
+        QVERIFY(server.waitForRequests(1));
+        settle();
+        QVERIFY(!sc->cache_promotions());
+        server.clearFault("get_promotion_rate_types");
+        server.reply("get_promotion_rate_types", R"({"rate_types":[{"rate_code":"P1","min_days":2}]})");
+        QVERIFY(!sc->getPromotions());
+        QVERIFY(server.waitForRequests(2));
+        QTRY_VERIFY(sc->cache_promotions());
+        QCOMPARE(sc->cache_promotions()->count(), 1);
+        QCOMPARE(sc->getPromotions(), sc->cache_promotions());
         settle();
         QCOMPARE(server.requests().size(), 2);
     }

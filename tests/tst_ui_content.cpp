@@ -321,6 +321,36 @@ private slots:
         QCOMPARE(gw->count(QStringLiteral("list_news")), 2);
     }
 
+    // A failed page leaves the list as it was: the next scroll asks for it again,
+    // as does the next visit after a failed first page.
+    void failedNewsPagesAskedAgain()
+    {
+        freshCaches();
+        QVERIFY(gw->setFault(QStringLiteral("list_news"), QStringLiteral("close")));
+        QVERIFY(ui.open(NEWS));
+        QVERIFY(gw->waitFor(QStringLiteral("list_news"), 1));
+        QTRY_VERIFY(!ServiceControl::i()->cache_news());
+        QCOMPARE(ui.dialogCount(), 0);
+        QVERIFY(gw->clearFault(QStringLiteral("list_news")));
+        QVERIFY(ui.open(NEWS));
+        QVERIFY(gw->waitFor(QStringLiteral("list_news"), 2));
+        QCOMPARE(gw->last(QStringLiteral("list_news")).value(QStringLiteral("page")), QStringLiteral("1"));
+        QTRY_COMPARE(ServiceControl::i()->cache_news()->count(), 15);
+
+        QQuickItem *list = ui.item(QStringLiteral("newsList"));
+        QVERIFY(gw->setFault(QStringLiteral("list_news"), QStringLiteral("http500")));
+        touchScroll(list, 60);
+        QVERIFY(gw->waitFor(QStringLiteral("list_news"), 3));
+        QCOMPARE(gw->last(QStringLiteral("list_news")).value(QStringLiteral("page")), QStringLiteral("2"));
+        QTRY_COMPARE(ServiceControl::i()->cache_news_page(), 1);
+        QCOMPARE(ServiceControl::i()->cache_news()->count(), 15);
+        QVERIFY(gw->clearFault(QStringLiteral("list_news")));
+        touchScroll(list, 60);
+        QVERIFY(gw->waitFor(QStringLiteral("list_news"), 4));
+        QCOMPARE(gw->last(QStringLiteral("list_news")).value(QStringLiteral("page")), QStringLiteral("2"));
+        QTRY_COMPARE(ServiceControl::i()->cache_news()->count(), 19); // the group's news of the mobile list
+    }
+
     void newsCacheOfFullAndShortPages_data()
     {
         QTest::addColumn<int>("cached");

@@ -4,6 +4,7 @@
 #include "tst_member_steps.h"
 
 #include "views/usercenter/GiftItemRenderer.h"
+#include "views/usercenter/WinApplyGift.h"
 
 namespace {
 const QString kNotEnough = QStringLiteral("您的积分不够申请此奖品");
@@ -173,6 +174,97 @@ private slots:
         QVERIFY(ui.visible(QStringLiteral("emptyText")));
         QCOMPARE(ui.text("emptyText"), QStringLiteral("您还没有申请过奖品"));
         ui.shoot(QStringLiteral("WinGiftApplications_empty"));
+    }
+
+    // The application's answer lands wherever the member is, said once: by the
+    // gift's form when it is on top (its OK back to the gifts), else by the app.
+    // While on its way the form, also opened again, sends nothing and keeps its quantity.
+    void applicationAnswerLandsWhereTheMemberIs_data()
+    {
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("back on the gifts list") << false;
+        QTest::newRow("on the gift's form opened again") << true;
+    }
+    void applicationAnswerLandsWhereTheMemberIs()
+    {
+        QFETCH(bool, reopened);
+        QVERIFY(openGifts());
+        QVERIFY(ui.tap(m.row("gift", 0)));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinApplyGift")));
+        QVERIFY(m.gw.setFault(QStringLiteral("apply_gift"), QStringLiteral("slow"), 1500));
+        QVERIFY(ui.tap(QStringLiteral("btnSubmit")));
+        QVERIFY(m.gw.waitFor(QStringLiteral("apply_gift")));
+        ui.screen<WinApplyGift>()->increase();
+        ui.screen<WinApplyGift>()->submit();
+        QCOMPARE(ui.text("quantity"), QStringLiteral("1"));
+        QVERIFY(!ui.find(QStringLiteral("btnSubmit"))->isEnabled());
+        QVERIFY(!ui.find(QStringLiteral("plus"))->isEnabled());
+        QVERIFY(ui.back());
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinGifts")));
+        if (reopened) {
+            QVERIFY(ui.tap(m.row("gift", 0)));
+            QVERIFY(ui.waitForScreen(QStringLiteral("WinApplyGift")));
+            QVERIFY(!ui.find(QStringLiteral("btnSubmit"))->isEnabled());
+            ui.screen<WinApplyGift>()->submit();
+        }
+        QVERIFY(ui.waitForAlert(4000));
+        QCOMPARE(ui.alertText(), QStringLiteral("您的申请已经提交给酒店\n请等待酒店的审核！"));
+        QCOMPARE(ui.dialogCount(), 1);
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinGifts")));
+        QTest::qWait(200);
+        QCOMPARE(ui.dialogCount(), 0);
+        QCOMPARE(m.gw.count(QStringLiteral("apply_gift")), 1);
+        QCOMPARE(m.gw.lastQuery(QStringLiteral("apply_gift")).value("apply.gift_quantity"), QStringLiteral("1"));
+    }
+
+    // Two taps on a pending application send one cancellation; its answer lands on
+    // the list when it is up, else the app says it; the list shows it cancelled.
+    void cancellationTappedTwiceAnsweredElsewhere()
+    {
+        QVERIFY(m.hub(QStringLiteral("8800002"), QStringLiteral("gold2027")));
+        QVERIFY(ui.waitFor([&] { return ui.visible(QStringLiteral("btnApplyGifts")); }));
+        QVERIFY(ui.tap(QStringLiteral("btnApplyGifts")));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinGiftApplications")));
+        QVERIFY(m.idle());
+        QVERIFY(m.gw.setFault(QStringLiteral("cancel_gift_application"), QStringLiteral("slow"), 1500));
+        QVERIFY(ui.tap(m.row("application", 0)));
+        QVERIFY(m.gw.waitFor(QStringLiteral("cancel_gift_application")));
+        QVERIFY(ui.tap(m.row("application", 0)));
+        QTest::qWait(150);
+        QCOMPARE(m.gw.count(QStringLiteral("cancel_gift_application")), 1);
+        // Left for the hub, and opened again while it is on its way: still one.
+        QVERIFY(ui.back());
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinUserCenter")));
+        QVERIFY(ui.waitForAlert(4000));
+        QCOMPARE(ui.alertText(), QStringLiteral("奖品申请已取消"));
+        QCOMPARE(ui.dialogCount(), 1);
+        QVERIFY(ui.pressAlertOk());
+        QCOMPARE(m.gw.count(QStringLiteral("cancel_gift_application")), 1);
+        QVERIFY(ui.tap(QStringLiteral("btnApplyGifts")));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinGiftApplications")));
+        QVERIFY(m.idle());
+        QCOMPARE(ui.items(QStringLiteral("status")).value(0)->property("text").toString(), QStringLiteral("已取消"));
+    }
+
+    // A refused cancellation says why and leaves the row to be tapped again.
+    void cancellationUsableAfterARefusal()
+    {
+        QVERIFY(m.hub(QStringLiteral("8800002"), QStringLiteral("gold2027")));
+        QVERIFY(ui.waitFor([&] { return ui.visible(QStringLiteral("btnApplyGifts")); }));
+        QVERIFY(ui.tap(QStringLiteral("btnApplyGifts")));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinGiftApplications")));
+        QVERIFY(m.idle());
+        QVERIFY(m.gw.setFault(QStringLiteral("cancel_gift_application"), QStringLiteral("server_failure")));
+        QVERIFY(ui.tap(m.row("application", 0)));
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("服务器繁忙，请稍后再试"));
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(m.gw.clearFault(QStringLiteral("cancel_gift_application")));
+        QVERIFY(ui.tap(m.row("application", 0)));
+        QVERIFY(ui.waitFor([&] { return ui.items(QStringLiteral("status")).value(0)->property("text").toString() == QStringLiteral("已取消"); }));
+        QCOMPARE(m.gw.count(QStringLiteral("cancel_gift_application")), 2);
+        QCOMPARE(ui.dialogCount(), 0);
     }
 
     void applicationsAndCancellation()

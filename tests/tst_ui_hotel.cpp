@@ -354,6 +354,54 @@ private slots:
         QCOMPARE(gw->count(QStringLiteral("get_hotel_reviews")), 1);
     }
 
+    // A failed page leaves the hotel's reviews as they were, so the next visit of
+    // the tab (a first page) or the next scroll to the end (a later one) asks again;
+    // failed photos are asked for again on the next visit.
+    void failedReviewAndPhotoPagesAskedAgain()
+    {
+        QVERIFY(openDetail("1208")); // thirty-one reviews
+        QVERIFY(gw->setFault(QStringLiteral("get_hotel_reviews"), QStringLiteral("close")));
+        QVERIFY(showTab(QStringLiteral("reviews")));
+        QVERIFY(gw->waitFor(QStringLiteral("get_hotel_reviews"), 1));
+        QTRY_VERIFY(!ServiceControl::i()->cache_reviews());
+        QVERIFY(gw->clearFault(QStringLiteral("get_hotel_reviews")));
+        QVERIFY(showTab(QStringLiteral("intro")));
+        QVERIFY(showTab(QStringLiteral("reviews")));
+        QVERIFY(gw->waitFor(QStringLiteral("get_hotel_reviews"), 2));
+        QCOMPARE(gw->last(QStringLiteral("get_hotel_reviews")).value("page"), QStringLiteral("1"));
+        QQuickItem *list = ui.item(QStringLiteral("reviewList"));
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 15, 10000);
+        auto scrollToEnd = [&] {
+            list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height()
+                                              + list->property("originY").toDouble());
+            QMetaObject::invokeMethod(list, "movementEnded");
+        };
+        QVERIFY(gw->setFault(QStringLiteral("get_hotel_reviews"), QStringLiteral("http500")));
+        scrollToEnd();
+        QVERIFY(gw->waitFor(QStringLiteral("get_hotel_reviews"), 3));
+        QCOMPARE(gw->last(QStringLiteral("get_hotel_reviews")).value("page"), QStringLiteral("2"));
+        QTRY_COMPARE(ServiceControl::i()->cache_review_page(), 1);
+        QCOMPARE(list->property("count").toInt(), 15);
+        QVERIFY(gw->clearFault(QStringLiteral("get_hotel_reviews")));
+        scrollToEnd();
+        QVERIFY(gw->waitFor(QStringLiteral("get_hotel_reviews"), 4));
+        QCOMPARE(gw->last(QStringLiteral("get_hotel_reviews")).value("page"), QStringLiteral("2"));
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 30, 10000);
+
+        QVERIFY(gw->setFault(QStringLiteral("list_hotel_photos"), QStringLiteral("close")));
+        QVERIFY(showTab(QStringLiteral("photos")));
+        QVERIFY(gw->waitFor(QStringLiteral("list_hotel_photos"), 1));
+        QTRY_VERIFY(!ServiceControl::i()->cache_photos());
+        QVERIFY(gw->clearFault(QStringLiteral("list_hotel_photos")));
+        QVERIFY(showTab(QStringLiteral("intro")));
+        QVERIFY(showTab(QStringLiteral("photos")));
+        QVERIFY(gw->waitFor(QStringLiteral("list_hotel_photos"), 2));
+        auto *pane = qobject_cast<VGroupPhotos *>(ui.item(QStringLiteral("photos")));
+        QVERIFY(pane);
+        QTRY_COMPARE_WITH_TIMEOUT(pane->photoCount(), 6, 10000);
+        QCOMPARE(ui.dialogCount(), 0);
+    }
+
     // Photos: asked once per hotel and run, shared by thumbnail and pager cells.
     void photosOnceAndThePager()
     {

@@ -304,6 +304,32 @@ private slots:
         QVERIFY(ui.waitForScreen(RESULTS));
     }
 
+    // A search that got no answer says why and leaves the form as it was.
+    void transportFailureSaysWhy_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("closed") << "close";
+        QTest::newRow("html") << "html";
+        QTest::newRow("http 500") << "http500";
+    }
+    void transportFailureSaysWhy()
+    {
+        QFETCH(QString, mode);
+        QVERIFY(ui.open(BOOKING));
+        useFake();
+        QVERIFY(fake.setFault(QStringLiteral("search_hotel_rates"), mode));
+        const int depth = ViewControl::i()->depth();
+        QVERIFY(ui.press(QStringLiteral("searchBtn")));
+        QTRY_VERIFY(ui.alertText().startsWith(QStringLiteral("酒店查询失败，请稍后再试")));
+        QCOMPARE(Dialog::openDialogs().size(), 1);
+        QCOMPARE(ViewControl::i()->depth(), depth);
+        ui.closeDialogs();
+        QVERIFY(fake.clearFault(QStringLiteral("search_hotel_rates")));
+        QVERIFY(ui.press(QStringLiteral("searchBtn")));
+        QTRY_COMPARE(fake.count(QStringLiteral("search_hotel_rates")), 2);
+        ui.closeDialogs();
+    }
+
     // --- The pickers -------------------------------------------------------
 
     void cityPickerWritesTheConditionAndPops()

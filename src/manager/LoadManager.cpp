@@ -6,7 +6,10 @@
 
 #include <algorithm>
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QNetworkReply>
@@ -33,6 +36,48 @@ int LoadManager::timeoutMs()
     return g_timeoutMs;
 }
 
+LoadManager::LoadManager()
+{
+    m_memory.setMaxCost(defaultMemoryCacheBytes);
+}
+
+void LoadManager::setMaxPictureBytes(qint64 bytes)
+{
+    m_maxPictureBytes = bytes > 0 ? bytes : defaultMaxPictureBytes;
+}
+
+void LoadManager::setMemoryCacheBytes(qint64 bytes)
+{
+    m_memory.setMaxCost(bytes > 0 ? bytes : defaultMemoryCacheBytes);
+}
+
+bool LoadManager::isPicture(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    QImage image;
+    return reader.read(&image) && !image.isNull();
+}
+
+namespace {
+// A saved file is used only when it can be a picture: within the size limit and
+// with a picture's header. Files kept by older runs that are neither are removed.
+bool usableSavedFile(const QString &path, qint64 limit)
+{
+    QFile f(path);
+    const qint64 size = f.size();
+    if (size <= 0)
+        return false;
+    if (size > limit || QImageReader::imageFormat(path).isEmpty()) {
+        f.remove();
+        return false;
+    }
+    return true;
+}
+} // namespace
+
 void LoadManager::answer(const Waiter &w, const QByteArray &bytes)
 {
     if (!w.anonymous && !w.receiver)
@@ -53,9 +98,9 @@ void LoadManager::load(const QString &url, QObject *receiver, Callback callback,
 
     // An unusable save path counts as none.
     const QString saveFile = savePath.isEmpty() ? QString() : FileManager::resolve(savePath);
-    if (!saveFile.isEmpty()) {
+    if (!saveFile.isEmpty() && usableSavedFile(saveFile, m_maxPictureBytes)) {
         QFile f(saveFile);
-        if (f.size() > 0 && f.open(QIODevice::ReadOnly)) {
+        if (f.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = f.readAll();
             if (!bytes.isEmpty()) {
                 hit(bytes);
@@ -77,8 +122,7 @@ void LoadManager::load(const QString &url, QObject *receiver, Callback callback,
     }
 
     if (!force) {
-        auto held = m_memory.constFind(url);
-        if (held != m_memory.constEnd()) {
+        if (const QByteArray *held = m_memory.object(url)) {
             hit(*held);
             return;
         }
@@ -98,6 +142,17 @@ void LoadManager::load(const QString &url, QObject *receiver, Callback callback,
     d.waiters.push_back(Waiter{receiver, receiver == nullptr, std::move(callback), args});
     if (progress)
         connect(reply, &QNetworkReply::downloadProgress, this, std::move(progress));
+    // A body past the limit is stopped as soon as it is announced or received.
+    const qint64 limit = m_maxPictureBytes;
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > limit)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64) {
+        if (received > limit)
+            reply->abort();
+    });
     connect(reply, &QNetworkReply::finished, this, [this, url, reply] { finished(url, reply); });
 }
 
@@ -108,8 +163,10 @@ void LoadManager::finished(const QString &url, QNetworkReply *reply)
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const bool httpOk = !status.isValid() || (status.toInt() >= 200 && status.toInt() < 300);
-    const QByteArray bytes = reply->error() == QNetworkReply::NoError && httpOk ? reply->readAll()
-                                                                                 : QByteArray();
+    QByteArray bytes = reply->error() == QNetworkReply::NoError && httpOk ? reply->readAll() : QByteArray();
+    // Only pictures are kept, handed out or saved.
+    if (bytes.size() > m_maxPictureBytes || !isPicture(bytes))
+        bytes.clear();
     if (bytes.isEmpty()) {
         if (errorHandler)
             errorHandler();
@@ -118,7 +175,7 @@ void LoadManager::finished(const QString &url, QNetworkReply *reply)
 
     // Cached and saved before the callbacks run, so a callback that asks for the
     // URL again is answered at once (and may use the saved file).
-    m_memory.insert(url, bytes);
+    m_memory.insert(url, new QByteArray(bytes), bytes.size());
     if (!d.savePath.isEmpty())
         FileManager::saveFile(d.savePath, bytes);
     for (const Waiter &w : d.waiters)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCache>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -26,6 +27,10 @@ public:
     using Progress = std::function<void(qint64 received, qint64 total)>;
 
     static constexpr int defaultTimeoutMs = 30000;
+    // A picture download stops past this size; a larger body is a failed download.
+    static constexpr qint64 defaultMaxPictureBytes = 8 * 1024 * 1024;
+    // The bytes held in memory for the run, at most; the least recently used go first.
+    static constexpr qint64 defaultMemoryCacheBytes = 32 * 1024 * 1024;
 
     static LoadManager *instance();
 
@@ -41,12 +46,20 @@ public:
 
     bool isLoading(const QString &url) const { return m_inFlight.contains(url); }
     bool inMemory(const QString &url) const { return m_memory.contains(url); }
+    qint64 memoryBytes() const { return m_memory.totalCost(); }
 
     static void setTimeoutMs(int ms);
     static int timeoutMs();
+    // Tests use small limits; 0 or less restores the default.
+    void setMaxPictureBytes(qint64 bytes);
+    qint64 maxPictureBytes() const { return m_maxPictureBytes; }
+    void setMemoryCacheBytes(qint64 bytes);
+
+    // Bytes that decode as a picture (the whole picture, not only its header).
+    static bool isPicture(const QByteArray &bytes);
 
 private:
-    LoadManager() = default;
+    LoadManager();
 
     struct Waiter
     {
@@ -65,7 +78,8 @@ private:
     static void answer(const Waiter &w, const QByteArray &bytes);
 
     QHash<QString, Download> m_inFlight;
-    QHash<QString, QByteArray> m_memory;
+    QCache<QString, QByteArray> m_memory;
+    qint64 m_maxPictureBytes = defaultMaxPictureBytes;
 };
 
 // For QML: the image of a URL through the download cache.

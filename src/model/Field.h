@@ -35,3 +35,22 @@ public:                                                                         
                                                                                               \
 private:                                                                                      \
     Type m_##name
+
+// The same field whose change also notifies `also`, the signal of computed
+// properties that read it (cheaper than a connection per record).
+#define SV_FIELD_ALSO(Type, name, also)                                                      \
+    Q_PROPERTY(Type name READ name WRITE set_##name NOTIFY name##Changed)                     \
+public:                                                                                       \
+    Type name() const { return m_##name; }                                                    \
+    void set_##name(const Type &v)                                                            \
+    {                                                                                         \
+        if (field_detail::same(m_##name, v))                                                  \
+            return;                                                                           \
+        m_##name = v;                                                                         \
+        emit name##Changed();                                                                 \
+        emit also();                                                                          \
+    }                                                                                         \
+    Q_SIGNAL void name##Changed();                                                            \
+                                                                                              \
+private:                                                                                      \
+    Type m_##name

@@ -5,44 +5,44 @@
 #include <cmath>
 #include <limits>
 
-RoomTypeSearchResult::RoomTypeSearchResult(QObject *parent) : BaseEntity(parent)
-{
-    connect(this, &RoomTypeSearchResult::pricesChanged, this, &RoomTypeSearchResult::priceChanged);
-    connect(this, &RoomTypeSearchResult::room_quantityChanged, this, &RoomTypeSearchResult::priceChanged);
-    connect(this, &RoomTypeSearchResult::nightsChanged, this, &RoomTypeSearchResult::priceChanged);
-    connect(this, &RoomTypeSearchResult::quantity_statusChanged, this, &RoomTypeSearchResult::priceChanged);
-}
+RoomTypeSearchResult::RoomTypeSearchResult(QObject *parent) : BaseEntity(parent) {}
 
 QString RoomTypeSearchResult::logoUrl() const
 {
     return m_logo.isNull() ? QString(QLatin1String("")) : getImageURL(m_logo);
 }
 
-QVariant RoomTypeSearchResult::daily_prices() const
+QJsonArray RoomTypeSearchResult::dailyPrices(bool *present) const
 {
-    // Which member is first when there are several is ours to choose: the map's first key.
-    if (m_prices.typeId() != QMetaType::QVariantMap)
+    // Which member is first when there are several is ours to choose: the first key.
+    if (present)
+        *present = false;
+    if (!m_prices.isObject())
         return {};
-    const QVariantMap map = m_prices.toMap();
+    const QJsonObject map = m_prices.toObject();
     if (map.isEmpty())
         return {};
-    const QVariant first = map.cbegin().value();
-    if (first.typeId() != QMetaType::QVariantList)
+    const QJsonValue first = *map.constBegin();
+    if (!first.isArray())
         return {};
-    return first;
+    if (present)
+        *present = true;
+    return first.toArray();
+}
+
+QVariant RoomTypeSearchResult::daily_prices() const
+{
+    bool present = false;
+    const QJsonArray list = dailyPrices(&present);
+    return present ? QVariant(list.toVariantList()) : QVariant();
 }
 
 QList<double> RoomTypeSearchResult::nightlyPrices(bool *present) const
 {
-    const QVariant d = daily_prices();
-    if (present)
-        *present = d.isValid();
+    const QJsonArray list = dailyPrices(present);
     QList<double> out;
-    if (!d.isValid())
-        return out;
-    const QVariantList list = d.toList();
     out.reserve(list.size());
-    for (const QVariant &v : list)
+    for (const QJsonValue &v : list)
         out.append(CloneUtil::toReal(v));
     return out;
 }

@@ -2,7 +2,9 @@
 
 #include "model/BaseEntity.h"
 
-#include <QVariantList>
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QVariant>
 
 // One room type of a rate-search hotel: nightly prices and availability.
 class RoomTypeSearchResult : public BaseEntity
@@ -21,13 +23,15 @@ class RoomTypeSearchResult : public BaseEntity
     SV_FIELD(QString, room_type_name);
     SV_FIELD(QString, room_type_desc);
     SV_FIELD(QString, logo);
-    SV_FIELD(int, nights) = 0;
-    SV_FIELD(int, room_quantity) = 0;
-    SV_FIELD(QVariant, prices);
-    SV_FIELD(QVariant, breakfasts);
-    SV_FIELD(QVariantList, quantities);
-    SV_FIELD(int, quantity_status) = 0;
-    SV_FIELD(QVariantList, disabled_payment_ids);
+    SV_FIELD_ALSO(int, nights, priceChanged) = 0;
+    SV_FIELD_ALSO(int, room_quantity, priceChanged) = 0;
+    // Nightly lists as the answer carried them: read where they are read, never
+    // turned into variant trees (most rows never read them).
+    SV_FIELD_ALSO(QJsonValue, prices, priceChanged);
+    SV_FIELD(QJsonValue, breakfasts);
+    SV_FIELD(QJsonArray, quantities);
+    SV_FIELD_ALSO(int, quantity_status, priceChanged) = 0;
+    SV_FIELD(QJsonArray, disabled_payment_ids);
 
 public:
     Q_INVOKABLE explicit RoomTypeSearchResult(QObject *parent = nullptr);
@@ -35,6 +39,7 @@ public:
     QString logoUrl() const;
     // The first member of `prices` as a list; none without one.
     QVariant daily_prices() const;
+    QJsonArray dailyPrices(bool *present = nullptr) const;
     double min_price() const;
     double first_day_price() const;
     double total_price() const;

@@ -108,6 +108,25 @@ QString InfoDAO::getCityNameByCode(const QString &cityCode)
     return nameOf(db()->getRow(QStringLiteral("SELECT * FROM cities WHERE city_code = ?"), {cityCode}));
 }
 
+QHash<QString, QString> InfoDAO::getCityNamesByCodes(const QStringList &cityCodes)
+{
+    QHash<QString, QString> out;
+    // In slices, well under SQLite's limit of bound values per statement.
+    constexpr qsizetype slice = 500;
+    for (qsizetype from = 0; from < cityCodes.size(); from += slice) {
+        const QStringList part = cityCodes.mid(from, slice);
+        const QVariantList rows =
+            db()->query(QStringLiteral("SELECT city_code, name FROM cities WHERE city_code IN (%1)")
+                            .arg(placeholders(part.size())),
+                        toParams(part));
+        for (const QVariant &r : rows) {
+            const QVariantMap row = r.toMap();
+            out.insert(row.value(QStringLiteral("city_code")).toString(), nameOf(row));
+        }
+    }
+    return out;
+}
+
 QString InfoDAO::getCountryName(const QString &countryCode)
 {
     if (countryCode.isNull())

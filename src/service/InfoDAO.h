@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -15,6 +16,9 @@ public:
 
     // Null when the database has no such city.
     static QString getCityNameByCode(const QString &cityCode);
+    // The names of many cities in one pass: code to name for the codes the
+    // database has.
+    static QHash<QString, QString> getCityNamesByCodes(const QStringList &cityCodes);
     static QString getCountryName(const QString &countryCode);
     static QVariantList getCountryList();
     static QVariantList getCityList(const QString &countryCode = COUNTRY_CHINA);

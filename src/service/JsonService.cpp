@@ -145,12 +145,23 @@ JsonService::Outcome JsonService::interpret(const QByteArray &body, Answer *answ
     // QJsonDocument reads only objects and arrays at the top; wrapping the body in
     // an array reads any JSON value (null included) the same strict way.
     QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson("[" + trimmed + "]", &err);
-    if (err.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1) {
-        *message = QStringLiteral("服务器返回的数据无法识别");
-        return Outcome::TransportFailure;
+    QJsonValue value;
+    if (trimmed.startsWith('{')) {
+        // The usual answer: read as it is, without a copy of the body.
+        const QJsonDocument doc = QJsonDocument::fromJson(trimmed, &err);
+        if (err.error != QJsonParseError::NoError || !doc.isObject()) {
+            *message = QStringLiteral("服务器返回的数据无法识别");
+            return Outcome::TransportFailure;
+        }
+        value = doc.object();
+    } else {
+        const QJsonDocument doc = QJsonDocument::fromJson("[" + trimmed + "]", &err);
+        if (err.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1) {
+            *message = QStringLiteral("服务器返回的数据无法识别");
+            return Outcome::TransportFailure;
+        }
+        value = doc.array().at(0);
     }
-    const QJsonValue value = doc.array().at(0);
     if (value.isNull())
         return Outcome::Result;
     if (!value.isObject()) {

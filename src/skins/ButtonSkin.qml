@@ -35,7 +35,7 @@ SkinBase {
         visible: false
         active: disabledMade.value
         sourceComponent: Rectangle {
-            radius: face.radius
+            radius: face.radius // qmllint disable unqualified
             color: "#D8D8D8"
             opacity: 0.6
         }

@@ -36,7 +36,7 @@ SkinBase {
         visible: false
         active: selectionMade.value
         sourceComponent: Rectangle {
-            radius: base.radius
+            radius: base.radius // qmllint disable unqualified
             color: Core.SkinPalette.accent
             border.width: 1
             border.color: Core.SkinPalette.accentDark

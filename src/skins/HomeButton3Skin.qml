@@ -24,10 +24,10 @@ SkinBase {
         visible: false
         active: pressedMade.value
         sourceComponent: Rectangle {
-            radius: restingRect.radius
+            radius: restingRect.radius // qmllint disable unqualified
             gradient: Gradient {
-                GradientStop { position: 0; color: Qt.darker(skin.pressedPlate, 1.15) }
-                GradientStop { position: 1; color: Qt.lighter(skin.pressedPlate, 1.12) }
+                GradientStop { position: 0; color: Qt.darker(skin.pressedPlate, 1.15) } // qmllint disable unqualified
+                GradientStop { position: 1; color: Qt.lighter(skin.pressedPlate, 1.12) } // qmllint disable unqualified
             }
         }
     }

@@ -53,6 +53,8 @@ T.TabBar {
     Component {
         id: tab
         T.TabButton {
+            required property int index
+            required property var modelData
             objectName: "tab" + index
             text: modelData
             implicitWidth: implicitBackgroundWidth

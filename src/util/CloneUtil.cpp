@@ -14,11 +14,12 @@
 
 namespace {
 
-enum class Kind { Text, Whole, Real, Flag, List, Any, Date, Records, Object, Other };
+enum class Kind { Text, Whole, Real, Flag, List, Any, Json, JsonList, Date, Records, Object, Other };
 
 struct Prop
 {
     QString name;
+    QLatin1StringView latin1; // the same name, from the class's static meta data
     int index = -1; // absolute property index
     Kind kind = Kind::Other;
     QMetaType type;
@@ -44,6 +45,8 @@ Kind kindOf(QMetaType t)
     case QMetaType::QVariant:
     case QMetaType::QVariantMap: return Kind::Any;
     case QMetaType::QDateTime: return Kind::Date;
+    case QMetaType::QJsonValue: return Kind::Json;
+    case QMetaType::QJsonArray: return Kind::JsonList;
     default: break;
     }
     if (t.flags() & QMetaType::PointerToQObject) {
@@ -66,6 +69,7 @@ ClassInfo buildInfo(const QMetaObject *mo)
             continue;
         Prop prop;
         prop.name = QString::fromLatin1(p.name());
+        prop.latin1 = QLatin1StringView(p.name());
         prop.index = i;
         prop.type = p.metaType();
         prop.kind = kindOf(prop.type);
@@ -213,6 +217,22 @@ void assign(QObject *target, const Prop &p, const QVariant &value, bool convertL
         }
         return;
     }
+    case Kind::Json: {
+        // Any value as it came; null gives none.
+        QJsonValue j = isNullValue(value) ? QJsonValue() : QJsonValue::fromVariant(value);
+        writeRaw(target, p, &j);
+        return;
+    }
+    case Kind::JsonList: {
+        if (isNullValue(value)) {
+            QJsonArray none;
+            writeRaw(target, p, &none);
+        } else if (value.typeId() == QMetaType::QVariantList) {
+            QJsonArray a = QJsonArray::fromVariantList(value.toList());
+            writeRaw(target, p, &a);
+        }
+        return;
+    }
     case Kind::Any:
         if (p.type.id() == QMetaType::QVariantMap) {
             // A map-typed member holds maps only; null gives none.
@@ -234,17 +254,59 @@ void assign(QObject *target, const Prop &p, const QVariant &value, bool convertL
     }
 }
 
-// One field from one JSON value. Scalars go through the value table as they
-// are; objects and lists become variants only for fields that hold them.
-void assignJson(QObject *target, const Prop &p, const QJsonValue &value, bool convertLists)
+// One field from one JSON value, read by the field's type: texts, numbers and
+// flags straight from the value, JSON fields as they came; objects and lists
+// become variants only for fields of a variant type.
+void assignJson(QObject *target, const Prop &p, QJsonValueConstRef value, bool convertLists)
 {
     if (p.json) {
-        QVariant v = QVariant::fromValue(value);
+        QVariant v = QVariant::fromValue(QJsonValue(value));
         writeRaw(target, p, &v);
         return;
     }
-    const bool array = value.isArray();
-    if (!array && !value.isObject()) {
+    const QJsonValue::Type t = value.type();
+    switch (p.kind) {
+    case Kind::Text:
+        if (t == QJsonValue::String) {
+            QString s = value.toString();
+            writeRaw(target, p, &s);
+            return;
+        }
+        break;
+    case Kind::Real:
+        if (t == QJsonValue::Double) {
+            double d = value.toDouble();
+            writeRaw(target, p, &d);
+            return;
+        }
+        break;
+    case Kind::Flag:
+        if (t == QJsonValue::Bool) {
+            bool b = value.toBool();
+            writeRaw(target, p, &b);
+            return;
+        }
+        break;
+    case Kind::Json: {
+        QJsonValue j = value;
+        writeRaw(target, p, &j);
+        return;
+    }
+    case Kind::JsonList:
+        if (t == QJsonValue::Array) {
+            QJsonArray a = value.toArray();
+            writeRaw(target, p, &a);
+        } else if (t == QJsonValue::Null) {
+            QJsonArray none;
+            writeRaw(target, p, &none);
+        }
+        return; // any other value keeps the list
+    default:
+        break;
+    }
+    const bool container = t == QJsonValue::Array || t == QJsonValue::Object;
+    if (!container) {
+        // Other scalars by the value table; a variant of a number costs nothing.
         assign(target, p, value.toVariant(), convertLists);
         return;
     }
@@ -259,7 +321,7 @@ void assignJson(QObject *target, const Prop &p, const QJsonValue &value, bool co
     case Kind::Date:
         if (p.notifying) {
             // JSON holds no record objects: an empty list stands in for any list.
-            if (p.kind == Kind::Records && array)
+            if (p.kind == Kind::Records && t == QJsonValue::Array)
                 assign(target, p, QVariant(QVariantList()), convertLists);
             return;
         }
@@ -268,6 +330,21 @@ void assignJson(QObject *target, const Prop &p, const QJsonValue &value, bool co
         break;
     }
     assign(target, p, value.toVariant(), convertLists);
+}
+
+// Order of an ASCII field name against a key, as QString::compare would give it;
+// inline because the walk runs it once or twice per key.
+inline int compareName(QLatin1StringView name, const QString &key)
+{
+    const qsizetype n = std::min(name.size(), key.size());
+    const char *a = name.data();
+    const QChar *b = key.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = uchar(a[i]), y = b[i].unicode();
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return name.size() == key.size() ? 0 : (name.size() < key.size() ? -1 : 1);
 }
 
 QObject *create(const QMetaObject *type, QObject *parent)
@@ -401,6 +478,16 @@ double CloneUtil::toReal(const QVariant &value)
     }
 }
 
+double CloneUtil::toReal(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String: return parseNumber(value.toString());
+    case QJsonValue::Bool: return value.toBool() ? 1 : 0;
+    case QJsonValue::Double: return value.toDouble();
+    default: return 0;
+    }
+}
+
 bool CloneUtil::toFlag(const QVariant &value)
 {
     switch (value.typeId()) {
@@ -494,13 +581,18 @@ void CloneUtil::fillJson(QObject *target, const QJsonObject &source, bool conver
     if (!target || source.isEmpty())
         return;
     const ClassInfo &info = infoOf(target->metaObject());
-    // In name order, as from a map; a look-up per field reads the object's keys
-    // without making a text of each.
-    const auto end = source.constEnd();
-    for (const Prop &p : info.props) {
-        const auto it = source.constFind(QStringView(p.name));
-        if (it != end)
-            assignJson(target, p, it.value(), convertLists);
+    // The object's keys are sorted like the class table: one merge walk.
+    auto p = info.props.cbegin();
+    const auto pend = info.props.cend();
+    for (auto s = source.constBegin(), send = source.constEnd(); s != send && p != pend; ++s) {
+        const QString key = s.key();
+        int c = 0;
+        while (p != pend && (c = compareName(p->latin1, key)) < 0)
+            ++p;
+        if (p != pend && c == 0) {
+            assignJson(target, *p, *s, convertLists);
+            ++p;
+        }
     }
 }
 

@@ -77,6 +77,8 @@ public:
     static QString toText(const QVariant &value);
     static int toWhole(const QVariant &value);
     static double toReal(const QVariant &value);
+    // The same for a JSON value as it came (a list or map gives 0).
+    static double toReal(const QJsonValue &value);
     static bool toFlag(const QVariant &value);
     // ECMAScript ToInt32: cut toward zero, wrapped to 32 bits; NaN and infinities give 0.
     static int wrapInt32(double d);

@@ -12,7 +12,7 @@ Core.DostraView {
     readonly property string pics: "qrc:/vendor/images/"
 
     component Pic: Image {
-        width: lay.width
+        width: parent ? parent.width : 0
         height: visible && implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
         fillMode: Image.PreserveAspectFit
         smooth: true
@@ -24,7 +24,7 @@ Core.DostraView {
         smooth: true
     }
     component Tile: BitmapButton {
-        width: (buttons.width - buttons.spacing * (buttons.columns - 1)) / buttons.columns
+        width: (buttons.width - buttons.spacing * (buttons.columns - 1)) / buttons.columns // qmllint disable unqualified
         height: width
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/SearchCondition.h"
 #include "service/Answer.h"
 #include "service/Fault.h"
 #include "views/HomeView.h"
@@ -13,7 +14,7 @@ class GroupHome3View : public HomeView
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *sc READ sc NOTIFY scChanged)
+    Q_PROPERTY(SearchCondition *sc READ sc NOTIFY scChanged)
     Q_PROPERTY(QVariantList actions READ actions NOTIFY barsChanged)
     Q_PROPERTY(QVariantList homeBar READ homeBar NOTIFY barsChanged)
     Q_PROPERTY(int actionsIndex READ actionsIndex NOTIFY barsChanged)
@@ -26,7 +27,7 @@ public:
 
     explicit GroupHome3View(QQuickItem *parent = nullptr) : HomeView(parent) {}
 
-    QObject *sc() const { return m_sc; }
+    SearchCondition *sc() const { return m_sc; }
     QVariantList actions() const { return m_actions; }
     QVariantList homeBar() const { return m_homeBar; }
     int actionsIndex() const { return m_actionsIndex; }
@@ -62,7 +63,7 @@ signals:
 
 private:
     void setSearchEnabled(bool on);
-    QObject *m_sc = nullptr;
+    SearchCondition *m_sc = nullptr;
     QVariantList m_actions;
     QVariantList m_homeBar;
     int m_actionsIndex = -1;

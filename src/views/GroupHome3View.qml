@@ -67,6 +67,8 @@ Core.GroupHome3View {
             Repeater {
                 model: root.homeBar
                 HomeTab {
+                    required property int index
+                    required property var modelData
                     objectName: "homeBar_" + index
                     text: modelData.name
                     tabIndex: index
@@ -190,6 +192,8 @@ Core.GroupHome3View {
             Repeater {
                 model: root.actions
                 HomeTab {
+                    required property int index
+                    required property var modelData
                     objectName: "actions_" + index
                     text: modelData.name
                     tabIndex: index

@@ -40,7 +40,8 @@ Window {
             anchors.fill: parent
             z: 10
             fillMode: Image.Stretch
-            source: Core.Solvane.splashSource
+            // Decoded only while it shows.
+            source: Core.Solvane.splashVisible ? Core.Solvane.splashSource : ""
             visible: Core.Solvane.splashVisible
             MouseArea { anchors.fill: parent }
         }

@@ -18,12 +18,12 @@ Core.MerrinHomeView {
         property alias caption: label.text
         signal tapped()
         Layout.fillWidth: true
-        Layout.preferredHeight: root.imageWidth + 34
+        Layout.preferredHeight: root.imageWidth + 34 // qmllint disable unqualified
         opacity: area.pressed ? 0.7 : 1
         Image {
             id: image
-            width: root.imageWidth
-            height: root.imageWidth
+            width: root.imageWidth // qmllint disable unqualified
+            height: root.imageWidth // qmllint disable unqualified
             anchors.horizontalCenter: parent.horizontalCenter
             fillMode: Image.PreserveAspectFit
             smooth: true

@@ -16,7 +16,7 @@ Core.NolvekHomeView {
         property alias icon: image.source
         property alias caption: label.text
         signal tapped()
-        width: (grid.width - grid.columnSpacing * 2) / 3
+        width: (grid.width - grid.columnSpacing * 2) / 3 // qmllint disable unqualified
         height: 118
         Rectangle {
             anchors.fill: parent

@@ -16,7 +16,7 @@ Core.Tovu9HomeView {
         property alias icon: image.source
         property alias caption: label.text
         property string glyph
-        width: (tiles.width - tiles.spacing) / 2
+        width: (tiles.width - tiles.spacing) / 2 // qmllint disable unqualified
         height: 76
         backColor: "#FFF4F5"
         borderColor: "#D7263D"

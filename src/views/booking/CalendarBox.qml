@@ -26,6 +26,8 @@ Core.CalendarBox {
             Repeater {
                 model: ["日", "一", "二", "三", "四", "五", "六"]
                 Text {
+                    required property int index
+                    required property string modelData
                     textFormat: Text.PlainText
                     objectName: "weekday_" + index
                     width: 46
@@ -40,7 +42,10 @@ Core.CalendarBox {
             columns: 7
             Repeater {
                 model: box.dates
-                DateRenderer { cellData: modelData }
+                DateRenderer {
+                    required property var modelData
+                    cellData: modelData
+                }
             }
         }
     }

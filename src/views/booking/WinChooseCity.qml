@@ -25,6 +25,9 @@ Core.WinChooseCity {
         // The live list: names that arrive while the picker is open show up.
         model: Core.ModelLocator.hotelCityNames
         delegate: ItemDelegate {
+            id: cityRow
+            required property int index
+            required property var modelData
             objectName: "cityRow_" + index
             width: ListView.view.width
             height: 48
@@ -32,10 +35,10 @@ Core.WinChooseCity {
             font.pixelSize: 16
             leftPadding: 16
             background: Rectangle {
-                color: parent.down ? "#E8EEF5" : "#FFFFFF"
+                color: cityRow.down ? "#E8EEF5" : "#FFFFFF"
                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E2E2E2" }
             }
-            onClicked: screen.changeCity(text)
+            onClicked: screen.changeCity(text) // qmllint disable unqualified
         }
     }
 }

@@ -70,6 +70,7 @@ Core.WinChooseDate {
             Repeater {
                 model: screen.months
                 CalendarBox {
+                    required property var modelData
                     title: modelData.title
                     dates: modelData.dates
                 }

@@ -25,6 +25,9 @@ Core.WinChooseHotelBrand {
         // The live list: brands that arrive while the picker is open show up.
         model: Core.ModelLocator.hotelBrands
         delegate: ItemDelegate {
+            id: brandRow
+            required property int index
+            required property var modelData
             objectName: "brandRow_" + index
             width: ListView.view.width
             height: 48
@@ -32,10 +35,10 @@ Core.WinChooseHotelBrand {
             font.pixelSize: 16
             leftPadding: 16
             background: Rectangle {
-                color: parent.down ? "#E8EEF5" : "#FFFFFF"
+                color: brandRow.down ? "#E8EEF5" : "#FFFFFF"
                 Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E2E2E2" }
             }
-            onClicked: screen.changeBrand(text)
+            onClicked: screen.changeBrand(text) // qmllint disable unqualified
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "views/booking/WinHotelBooking.h"
 
+#include "views/GroupHome3View.h"
+
 #include "AppConfig.h"
 #include "ModelLocator.h"
 #include "ServiceControl.h"
@@ -119,7 +121,10 @@ void WinHotelBooking::search()
     QPointer<WinHotelBooking> form(this);
     BookingManager::searchHotelRates(guarded(ViewControl::i(), [form, in, out](const Answer &answer) {
         showAnswer(answer, form.data(), in, out);
-    }));
+    }), QString(), [form](const Fault &fault) {
+        // A search that brought nothing says why, over whatever screen is up.
+        Dialog::alert(GroupHome3View::searchFailedText(fault), form.data());
+    });
 }
 
 void WinHotelBooking::hotelSearchSuccess(const Answer &answer)

@@ -75,9 +75,12 @@ Core.WinHotelSearchResult {
         currentIndex: -1
         model: screen.hotelList
         delegate: HotelSearchListItemRenderer {
+            id: hotelRow
+            required property int index
+            required property var model
             width: ListView.view.width
             record: model.record
-            MouseArea { anchors.fill: parent; onClicked: screen.changeHotel(index) }
+            MouseArea { anchors.fill: parent; onClicked: screen.changeHotel(hotelRow.index) } // qmllint disable unqualified
         }
     }
 }

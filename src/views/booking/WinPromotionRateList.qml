@@ -28,6 +28,9 @@ Core.WinPromotionRateList {
         currentIndex: -1
         model: Core.ServiceControl.cache_promotions
         delegate: PromotionItemRenderer {
+            id: promotionRow
+            required property int index
+            required property var model
             width: ListView.view.width
             record: model.record
             highlighted: rowArea.pressed
@@ -35,9 +38,9 @@ Core.WinPromotionRateList {
                 id: rowArea
                 anchors.fill: parent
                 onClicked: {
-                    promotionList.currentIndex = index
-                    screen.bookPromotion(index)
-                    promotionList.currentIndex = -1
+                    promotionRow.ListView.view.currentIndex = promotionRow.index
+                    screen.bookPromotion(promotionRow.index) // qmllint disable unqualified
+                    promotionRow.ListView.view.currentIndex = -1
                 }
             }
         }

@@ -33,9 +33,12 @@ Core.WinSubHotelList {
         currentIndex: -1
         model: Core.ModelLocator.hotelList
         delegate: HotelListItemRenderer {
+            id: hotelRow
+            required property int index
+            required property var model
             width: ListView.view.width
             record: model.record
-            MouseArea { anchors.fill: parent; onClicked: screen.hotelDetail(index) }
+            MouseArea { anchors.fill: parent; onClicked: screen.hotelDetail(hotelRow.index) } // qmllint disable unqualified
         }
     }
 }

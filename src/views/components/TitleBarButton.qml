@@ -6,28 +6,25 @@ import QtQuick.Controls
 Button {
     id: control
     property url iconSource
-    implicitWidth: Math.max(56, contentItem.implicitWidth + 20)
+    readonly property bool hasIcon: String(iconSource) !== ""
+    implicitWidth: Math.max(56, (hasIcon ? 22 : contentItem.implicitWidth) + 20)
     implicitHeight: 34
     background: Rectangle {
         radius: 4
         color: control.down ? "#2C5786" : "#4D80B6"
         border.color: "#2C5786"
     }
-    contentItem: Item {
-        implicitWidth: control.iconSource.toString() !== "" ? 22 : caption.implicitWidth
-        implicitHeight: 22
-        Text {
-            textFormat: Text.PlainText
-            id: caption
-            anchors.centerIn: parent
-            visible: control.iconSource.toString() === ""
-            text: control.text
-            color: "#FFFFFF"
-            font.pixelSize: 14
-        }
+    // The caption, or the picture in its middle; no ids inside a deferred item.
+    contentItem: Text {
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: control.hasIcon ? "" : control.text
+        color: "#FFFFFF"
+        font.pixelSize: 14
         Image {
             anchors.centerIn: parent
-            visible: control.iconSource.toString() !== ""
+            visible: control.hasIcon
             source: control.iconSource
             sourceSize.width: 22
             sourceSize.height: 22

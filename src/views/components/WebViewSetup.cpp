@@ -1,12 +1,14 @@
 #include "views/components/WebViewSetup.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#ifdef SOLVANE_WEBVIEW_LINKED
 #include <QtWebView/QtWebView>
+#endif
 #include <unistd.h>
 
 QT_BEGIN_NAMESPACE
@@ -61,6 +63,14 @@ void WebViewSetup::ensure(QQuickWindow *window)
     // it finds another; the app's window keeps what it started with, and so do
     // the windows after it.
     const QSGRendererInterface::GraphicsApi api = QQuickWindow::graphicsApi();
+#ifdef SOLVANE_WEBVIEW_LINKED
     QtWebView::initialize();
+#else
+    // Loading the web view library runs its set-up (it picks and prepares the
+    // browser engine) here, on the GUI thread. It stays loaded for the run.
+    static QLibrary library(QStringLiteral("Qt6WebView"), 6);
+    if (!library.load())
+        qWarning("web view library not loaded: %s", qPrintable(library.errorString()));
+#endif
     QQuickWindow::setGraphicsApi(api);
 }

@@ -19,7 +19,7 @@ Core.NewsItemRenderer {
             Image {
                 id: img
                 objectName: "img"
-                visible: row.img.toString() !== ""
+                visible: String(row.img) !== ""
                 width: visible ? 64 : 0
                 height: 48
                 fillMode: Image.PreserveAspectCrop

@@ -8,6 +8,8 @@ Core.RoomTypeStatusRenderer {
     readonly property var room: record
     property color stop1: "#DBF1FD"
     property color stop2: "#CCECFD"
+    // The owning list is to select this row.
+    signal selectRequested()
     height: selected ? 160 : 40
     clip: true
     Behavior on height { NumberAnimation { duration: 500; easing.type: Easing.OutCubic } }
@@ -23,7 +25,7 @@ Core.RoomTypeStatusRenderer {
         anchors.fill: parent
         property bool collapsed: false
         onPressed: collapsed = row.mouseDownHandler()
-        onClicked: if (!collapsed) row.ListView.view.currentIndex = index
+        onClicked: if (!collapsed) row.selectRequested()
     }
     Text {
         id: rname

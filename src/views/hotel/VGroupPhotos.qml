@@ -23,17 +23,20 @@ Core.VGroupPhotos {
         highlightFollowsCurrentItem: false
         model: pane.photoList
         delegate: Core.ThumbImageRenderer {
-            width: thumbList.cellWidth
-            height: thumbList.cellHeight
+            id: thumbRow
+            required property int index
+            required property var model
+            width: thumbList.cellWidth // qmllint disable unqualified
+            height: thumbList.cellHeight // qmllint disable unqualified
             record: model.record
             Rectangle { anchors.fill: parent; anchors.margins: 2; color: "#dddddd" }
             Image {
                 anchors.fill: parent
                 anchors.margins: 2
                 fillMode: Image.PreserveAspectCrop
-                source: parent.picture
+                source: thumbRow.picture
             }
-            MouseArea { anchors.fill: parent; onClicked: pane.selectThumb(index) }
+            MouseArea { anchors.fill: parent; onClicked: pane.selectThumb(thumbRow.index) } // qmllint disable unqualified
         }
     }
 
@@ -62,13 +65,15 @@ Core.VGroupPhotos {
             preferredHighlightEnd: width
             model: pane.photoList
             delegate: Core.PhotoRenderer {
-                width: origPhotoList.width
-                height: origPhotoList.height
+                id: photoRow
+                required property var model
+                width: ListView.view.width
+                height: ListView.view.height
                 record: model.record
                 Image {
                     anchors.fill: parent
                     fillMode: Image.PreserveAspectFit
-                    source: parent.picture
+                    source: photoRow.picture
                 }
             }
             // A horizontal swipe pages: to the left is next, to the right previous.

@@ -36,7 +36,7 @@ Hotel *WinHotelDetail::hotel() const
     return qobject_cast<Hotel *>(m_screenData.value<QObject *>());
 }
 
-QObject *WinHotelDetail::hotelObject() const
+Hotel *WinHotelDetail::hotelObject() const
 {
     return hotel();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Hotel.h"
 #include "service/Answer.h"
 #include <QPointer>
 #include <QQuickItem>
@@ -7,7 +8,6 @@
 
 #include "views/components/EmbeddedMap.h"
 
-class Hotel;
 class RecordList;
 
 // One hotel: room types for the condition's dates, description, reviews,
@@ -17,7 +17,7 @@ class WinHotelDetail : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant screenData READ screenData WRITE setScreenData NOTIFY screenDataChanged)
-    Q_PROPERTY(QObject *hotel READ hotelObject NOTIFY screenDataChanged)
+    Q_PROPERTY(Hotel *hotel READ hotelObject NOTIFY screenDataChanged)
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
     // The view state: the selected tab's id.
@@ -31,7 +31,7 @@ public:
     QVariant screenData() const { return m_screenData; }
     void setScreenData(const QVariant &d);
     Hotel *hotel() const;
-    QObject *hotelObject() const;
+    Hotel *hotelObject() const;
     QVariantList tabs() const { return m_tabs; }
     int selectedIndex() const { return m_selectedIndex; }
     void setSelectedIndex(int i);

@@ -65,12 +65,15 @@ Core.WinHotelDetail {
                 highlightFollowsCurrentItem: false
                 model: screen.roomTypeStatuses
                 delegate: RoomTypeStatusRenderer {
+                    required property int index
+                    required property var model
                     width: ListView.view.width
                     record: model.record
                     selected: ListView.isCurrentItem
-                    stop1: Core.AppConfig.room_status_back_color1 ? "#" + ("000000" + Core.AppConfig.room_status_back_color1.toString(16)).slice(-6) : "#DBF1FD"
-                    stop2: Core.AppConfig.room_status_back_color2 ? "#" + ("000000" + Core.AppConfig.room_status_back_color2.toString(16)).slice(-6) : "#CCECFD"
+                    stop1: Core.SkinPalette.tint
+                    stop2: Core.SkinPalette.tintStrong
                     onCollapseRequested: ListView.view.currentIndex = -1
+                    onSelectRequested: ListView.view.currentIndex = index
                 }
             }
         }
@@ -93,7 +96,7 @@ Core.WinHotelDetail {
                     color: "#333333"
                     textFormat: Text.PlainText
                     text: {
-                        var h = screen.hotel
+                        var h = screen.hotel // qmllint disable unqualified
                         if (!h) return ""
                         var parts = []
                         if (h.address) parts.push("地址：" + h.address)
@@ -117,8 +120,11 @@ Core.WinHotelDetail {
                 objectName: "reviewList"
                 clip: true
                 model: Core.ServiceControl.cache_reviews
-                onMovementEnded: screen.scrollReviews(contentY - originY, contentHeight, height)
+                onMovementEnded: screen.scrollReviews(contentY - originY, contentHeight, height) // qmllint disable unqualified
                 delegate: Item {
+                    id: reviewRow
+                    required property var model
+                    readonly property Core.Review review: model.record as Core.Review
                     width: ListView.view.width
                     height: reviewColumn.implicitHeight + 16
                     Rectangle { anchors.fill: parent; color: "#ffffff" }
@@ -130,13 +136,13 @@ Core.WinHotelDetail {
                         spacing: 4
                         // A review row bounds the server's texts: a name on one line,
                         // the review to eight lines.
-                        Text { textFormat: Text.PlainText; width: parent.width; elide: Text.ElideRight; text: model.record.secret_user_name + "  评分 " + Core.Numbers.text(model.record.score); font.pixelSize: 13; color: "#1F6391" }
-                        Text { textFormat: Text.PlainText; width: parent.width; elide: Text.ElideRight; text: model.record.created_at || ""; font.pixelSize: 11; color: "#666666" }
-                        Text { textFormat: Text.PlainText; width: parent.width; text: model.record.content || ""; wrapMode: Text.Wrap; maximumLineCount: 8; elide: Text.ElideRight; font.pixelSize: 14; color: "#333333" }
+                        Text { textFormat: Text.PlainText; width: parent.width; elide: Text.ElideRight; text: reviewRow.review.secret_user_name + "  评分 " + Core.Numbers.text(reviewRow.review.score); font.pixelSize: 13; color: "#1F6391" }
+                        Text { textFormat: Text.PlainText; width: parent.width; elide: Text.ElideRight; text: reviewRow.review.created_at || ""; font.pixelSize: 11; color: "#666666" }
+                        Text { textFormat: Text.PlainText; width: parent.width; text: reviewRow.review.content || ""; wrapMode: Text.Wrap; maximumLineCount: 8; elide: Text.ElideRight; font.pixelSize: 14; color: "#333333" }
                         Item {
                             width: parent.width
                             height: visible ? replyText.implicitHeight + 18 : 0
-                            visible: model.record.hasReply
+                            visible: reviewRow.review.hasReply
                             Image { x: 16; source: "qrc:/assets/images/review_corner.png" }
                             Rectangle {
                                 y: 6
@@ -154,7 +160,7 @@ Core.WinHotelDetail {
                                     elide: Text.ElideRight
                                     font.pixelSize: 13
                                     color: "#555555"
-                                    text: "酒店回复：" + (model.record.reply || "")
+                                    text: "酒店回复：" + (reviewRow.review.reply || "")
                                 }
                             }
                         }
@@ -196,10 +202,11 @@ Core.WinHotelDetail {
             model: screen.tabs
             TabButton {
                 id: tabButton
+                required property var modelData
                 objectName: "tab_" + modelData.id
                 text: modelData.name
-                width: actions.width / Math.max(1, screen.tabs.length)
-                height: actions.height
+                width: actions.width / Math.max(1, screen.tabs.length) // qmllint disable unqualified
+                height: actions.height // qmllint disable unqualified
                 readonly property QtObject skinHost: QtObject {
                     readonly property bool enabled: tabButton.enabled
                     readonly property bool down: tabButton.down

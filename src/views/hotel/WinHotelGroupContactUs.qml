@@ -28,6 +28,7 @@ Core.WinHotelGroupContactUs {
         currentIndex: -1
         model: screen.hotels
         delegate: ContactUsItemRenderer {
+            required property var model
             width: ListView.view.width
             record: model.record
         }

@@ -34,7 +34,7 @@ Core.WinNewsDetail {
             Image {
                 id: img
                 objectName: "img"
-                visible: screen.img.toString() !== ""
+                visible: String(screen.img) !== ""
                 width: parent.width
                 height: visible && implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
                 fillMode: Image.PreserveAspectFit

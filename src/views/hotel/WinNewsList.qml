@@ -29,6 +29,9 @@ Core.WinNewsList {
         model: Core.ServiceControl.cache_news
         onMovementEnded: screen.scrollNews(contentY - originY, contentHeight, height)
         delegate: NewsItemRenderer {
+            id: newsRow
+            required property int index
+            required property var model
             width: ListView.view.width
             record: model.record
             highlighted: rowArea.pressed
@@ -36,9 +39,9 @@ Core.WinNewsList {
                 id: rowArea
                 anchors.fill: parent
                 onClicked: {
-                    newsList.currentIndex = index
-                    screen.showNewsDetail(index)
-                    newsList.currentIndex = -1
+                    newsRow.ListView.view.currentIndex = newsRow.index
+                    screen.showNewsDetail(newsRow.index) // qmllint disable unqualified
+                    newsRow.ListView.view.currentIndex = -1
                 }
             }
         }

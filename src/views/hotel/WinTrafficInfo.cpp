@@ -3,7 +3,7 @@
 #include "ModelLocator.h"
 #include "model/Hotel.h"
 
-QObject *WinTrafficInfo::hotelObject() const
+Hotel *WinTrafficInfo::hotelObject() const
 {
     return m_hotel.data();
 }

@@ -1,22 +1,22 @@
 #pragma once
 
+#include "model/Hotel.h"
+
 #include <QPointer>
 #include <QQuickItem>
-
-class Hotel;
 
 // The current hotel's traffic guide.
 class WinTrafficInfo : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *hotel READ hotelObject NOTIFY hotelChanged)
+    Q_PROPERTY(Hotel *hotel READ hotelObject NOTIFY hotelChanged)
     // What shows instead of the guide while the hotel is not known.
     Q_PROPERTY(QString noHotelText READ noHotelText NOTIFY hotelChanged)
 public:
     explicit WinTrafficInfo(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
 
-    QObject *hotelObject() const;
+    Hotel *hotelObject() const;
     QString noHotelText() const;
 
     Q_INVOKABLE void init();

@@ -27,6 +27,9 @@ Core.WinTypeNewsList {
         currentIndex: -1
         model: screen.news
         delegate: NewsItemRenderer {
+            id: newsRow
+            required property int index
+            required property var model
             width: ListView.view.width
             record: model.record
             highlighted: rowArea.pressed
@@ -34,9 +37,9 @@ Core.WinTypeNewsList {
                 id: rowArea
                 anchors.fill: parent
                 onClicked: {
-                    newsList.currentIndex = index
-                    screen.showNewsDetail(index)
-                    newsList.currentIndex = -1
+                    newsRow.ListView.view.currentIndex = newsRow.index
+                    screen.showNewsDetail(newsRow.index) // qmllint disable unqualified
+                    newsRow.ListView.view.currentIndex = -1
                 }
             }
         }

@@ -26,6 +26,8 @@ Core.WinChooseArriveTime {
         clip: true
         model: screen.items
         delegate: Rectangle {
+            id: timeRow
+            required property var modelData
             objectName: "time_" + modelData.id
             width: ListView.view.width
             height: 48
@@ -35,7 +37,7 @@ Core.WinChooseArriveTime {
                 anchors.left: parent.left
                 anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                text: modelData.label
+                text: timeRow.modelData.label
                 color: "#222222"
                 font.pixelSize: 17
             }
@@ -43,7 +45,7 @@ Core.WinChooseArriveTime {
             MouseArea {
                 id: area
                 anchors.fill: parent
-                onClicked: screen.changeTime(modelData.id)
+                onClicked: screen.changeTime(timeRow.modelData.id) // qmllint disable unqualified
             }
         }
     }

@@ -13,13 +13,14 @@ Core.WinCreateOrder {
 
     // An input that shows and edits the order field of the same name.
     component OrderField: Field {
+        id: orderField
         property string key
         Layout.fillWidth: true
         input.objectName: key
-        value: screen.order && screen.order[key] ? screen.order[key] : ""
+        value: screen.order && screen.order[key] ? screen.order[key] : "" // qmllint disable unqualified
         Connections {
-            target: input
-            function onTextEdited() { screen.order[key] = input.text }
+            target: orderField.input
+            function onTextEdited() { screen.order[orderField.key] = orderField.input.text } // qmllint disable unqualified
         }
     }
 

@@ -4,6 +4,7 @@ import Solvane.Core as Core
 
 Core.GiftItemRenderer {
     id: row
+    readonly property Core.Gift gift: row.record as Core.Gift
     implicitHeight: frame.implicitHeight
     height: implicitHeight
 
@@ -22,7 +23,7 @@ Core.GiftItemRenderer {
                     objectName: "img"
                     anchors.fill: parent
                     source: row.logoBytes
-                    visible: row.logoBytes.toString() !== ""
+                    visible: String(row.logoBytes) !== ""
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: false
                 }
@@ -34,7 +35,7 @@ Core.GiftItemRenderer {
                 Text {
                     objectName: "name"
                     width: parent.width
-                    text: row.record ? row.record.name : ""
+                    text: row.gift ? row.gift.name : ""
                     textFormat: Text.PlainText
                     color: "#222222"
                     font.pixelSize: 16
@@ -47,7 +48,7 @@ Core.GiftItemRenderer {
                     textFormat: Text.PlainText
                     objectName: "score"
                     width: parent.width
-                    text: row.record && !isNaN(row.record.score) ? Core.Numbers.text(row.record.score) + " 积分" : ""
+                    text: row.gift && !isNaN(row.gift.score) ? Core.Numbers.text(row.gift.score) + " 积分" : ""
                     color: "#D9534F"
                     font.pixelSize: 14
                 }

@@ -5,6 +5,7 @@ import Solvane.Core as Core
 
 Core.VouchersItemRenderer {
     id: row
+    readonly property Core.Vouchers voucher: row.record as Core.Vouchers
     implicitHeight: stack.implicitHeight + 24
     height: implicitHeight
 
@@ -36,7 +37,7 @@ Core.VouchersItemRenderer {
         Text {
             objectName: "typeName"
             Layout.fillWidth: true
-            text: row.record ? row.record.voucher_type_name : ""
+            text: row.voucher ? row.voucher.voucher_type_name : ""
             textFormat: Text.PlainText
             color: "#B5651D"
             font.pixelSize: 17
@@ -46,7 +47,7 @@ Core.VouchersItemRenderer {
         Text {
             objectName: "voucherNo"
             Layout.fillWidth: true
-            text: row.record ? row.record.voucher_no : ""
+            text: row.voucher ? row.voucher.voucher_no : ""
             textFormat: Text.PlainText
             color: "#555555"
             font.pixelSize: 13
@@ -59,11 +60,11 @@ Core.VouchersItemRenderer {
             columnSpacing: 10
             rowSpacing: 2
             Caption { text: "获得时间" }
-            Value { objectName: "sellTime"; text: row.record ? row.record.sell_time : "" }
+            Value { objectName: "sellTime"; text: row.voucher ? row.voucher.sell_time : "" }
             Caption { text: "生效日期" }
-            Value { objectName: "effectiveDate"; text: row.record ? row.record.effective_date : "" }
+            Value { objectName: "effectiveDate"; text: row.voucher ? row.voucher.effective_date : "" }
             Caption { text: "失效日期" }
-            Value { objectName: "expireDate"; text: row.record ? row.record.expire_date : "" }
+            Value { objectName: "expireDate"; text: row.voucher ? row.voucher.expire_date : "" }
             Caption { text: "剩余次数" }
             Value { objectName: "leftTimes"; text: row.leftTimesText }
         }

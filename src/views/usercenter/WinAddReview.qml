@@ -41,23 +41,24 @@ Core.WinAddReview {
                 Repeater {
                     model: 6
                     delegate: RowLayout {
+                        id: scoreRow
                         required property int index
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         spacing: 6
                         Text {
                             textFormat: Text.PlainText
-                            text: screen.reviewTypeName(index + 1)
+                            text: screen.reviewTypeName(scoreRow.index + 1) // qmllint disable unqualified
                             color: "#555555"
                             font.pixelSize: 15
                         }
                         Button {
-                            objectName: "reviewButton" + (index + 1)
+                            objectName: "reviewButton" + (scoreRow.index + 1)
                             Layout.fillWidth: true
-                            text: screen.captions.length > index ? screen.captions[index] : ""
-                            enabled: screen.submitEnabled
+                            text: screen.captions.length > scoreRow.index ? screen.captions[scoreRow.index] : "" // qmllint disable unqualified
+                            enabled: screen.submitEnabled // qmllint disable unqualified
                             font.pixelSize: 14
-                            onClicked: screen.setScore(index + 1)
+                            onClicked: screen.setScore(scoreRow.index + 1) // qmllint disable unqualified
                         }
                     }
                 }

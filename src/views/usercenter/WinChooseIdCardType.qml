@@ -28,6 +28,9 @@ Core.WinChooseIdCardType {
         currentIndex: -1
         model: screen.items
         delegate: Item {
+            id: choice
+            required property int index
+            required property var modelData
             objectName: "idCardType_" + modelData.id
             width: ListView.view.width
             height: row.implicitHeight
@@ -36,12 +39,12 @@ Core.WinChooseIdCardType {
                 width: parent.width
                 Text {
                     textFormat: Text.PlainText
-                    text: modelData.label
+                    text: choice.modelData.label
                     color: "#222222"
                     font.pixelSize: 16
                 }
             }
-            MouseArea { anchors.fill: parent; onClicked: screen.changeIdCardType(index) }
+            MouseArea { anchors.fill: parent; onClicked: screen.changeIdCardType(choice.index) } // qmllint disable unqualified
         }
     }
 }

@@ -28,6 +28,9 @@ Core.WinChooseReviewScore {
         currentIndex: -1
         model: screen.items
         delegate: Item {
+            id: choice
+            required property int index
+            required property var modelData
             objectName: "score_" + modelData.id
             width: ListView.view.width
             height: row.implicitHeight
@@ -36,12 +39,12 @@ Core.WinChooseReviewScore {
                 width: parent.width
                 Text {
                     textFormat: Text.PlainText
-                    text: modelData.label
+                    text: choice.modelData.label
                     color: "#222222"
                     font.pixelSize: 16
                 }
             }
-            MouseArea { anchors.fill: parent; onClicked: screen.changeReviewScore(index) }
+            MouseArea { anchors.fill: parent; onClicked: screen.changeReviewScore(choice.index) } // qmllint disable unqualified
         }
     }
 }

@@ -53,15 +53,18 @@ Core.WinGiftApplications {
         onModelChanged: selectedRow = -1
         model: screen.applications
         delegate: GiftApplicationItemRenderer {
+            id: entry
+            required property int index
+            required property var model
             objectName: "application_" + index
             width: ListView.view.width
             record: model.record
             MouseArea {
                 anchors.fill: parent
                 onClicked: {
-                    list.selectedRow = index
-                    if (screen.cancelApplication(index))
-                        list.selectedRow = -1
+                    list.selectedRow = entry.index // qmllint disable unqualified
+                    if (screen.cancelApplication(entry.index)) // qmllint disable unqualified
+                        list.selectedRow = -1 // qmllint disable unqualified
                 }
             }
         }

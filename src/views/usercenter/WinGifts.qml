@@ -46,15 +46,18 @@ Core.WinGifts {
         onModelChanged: selectedRow = -1
         model: screen.gifts
         delegate: GiftItemRenderer {
+            id: entry
+            required property int index
+            required property var model
             objectName: "gift_" + index
             width: ListView.view.width
             record: model.record
             MouseArea {
                 anchors.fill: parent
                 onClicked: {
-                    list.selectedRow = index
-                    if (screen.applyGift(index))
-                        list.selectedRow = -1
+                    list.selectedRow = entry.index // qmllint disable unqualified
+                    if (screen.applyGift(entry.index)) // qmllint disable unqualified
+                        list.selectedRow = -1 // qmllint disable unqualified
                 }
             }
         }

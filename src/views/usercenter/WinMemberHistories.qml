@@ -37,15 +37,18 @@ Core.WinMemberHistories {
         onModelChanged: selectedRow = -1
         model: screen.histories
         delegate: MemberHistoryItemRender {
+            id: entry
+            required property int index
+            required property var model
             objectName: "history_" + index
             width: ListView.view.width
             record: model.record
             MouseArea {
                 anchors.fill: parent
                 onClicked: {
-                    list.selectedRow = index
-                    if (screen.addReview(index))
-                        list.selectedRow = -1
+                    list.selectedRow = entry.index // qmllint disable unqualified
+                    if (screen.addReview(entry.index)) // qmllint disable unqualified
+                        list.selectedRow = -1 // qmllint disable unqualified
                 }
             }
         }

@@ -37,10 +37,13 @@ Core.WinScoreLogs {
         onModelChanged: selectedRow = -1
         model: screen.logs
         delegate: ScoreLogItemRenderer {
+            id: entry
+            required property int index
+            required property var model
             objectName: "log_" + index
             width: ListView.view.width
             record: model.record
-            MouseArea { anchors.fill: parent; onClicked: list.selectedRow = index }
+            MouseArea { anchors.fill: parent; onClicked: list.selectedRow = entry.index } // qmllint disable unqualified
         }
     }
 }

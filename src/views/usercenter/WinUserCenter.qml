@@ -12,12 +12,13 @@ Core.WinUserCenter {
     Component.onCompleted: init()
 
     component HubButton: Button {
+        id: hub
         Layout.fillWidth: true
         Layout.preferredHeight: 52
         font.pixelSize: 17
         background: Rectangle {
             radius: 6
-            color: parent.down ? "#E6EEF7" : "#F2FFFFFF"
+            color: hub.down ? "#E6EEF7" : "#F2FFFFFF"
             border.color: "#C9D6E4"
         }
     }

@@ -37,15 +37,18 @@ Core.WinUserPendingOrders {
         onModelChanged: selectedRow = -1
         model: screen.orders
         delegate: OrderItemRender {
+            id: entry
+            required property int index
+            required property var model
             objectName: "order_" + index
             width: ListView.view.width
             record: model.record
             MouseArea {
                 anchors.fill: parent
                 onClicked: {
-                    list.selectedRow = index
-                    if (screen.showOrderDetail(index))
-                        list.selectedRow = -1
+                    list.selectedRow = entry.index // qmllint disable unqualified
+                    if (screen.showOrderDetail(entry.index)) // qmllint disable unqualified
+                        list.selectedRow = -1 // qmllint disable unqualified
                 }
             }
         }

@@ -33,10 +33,13 @@ Core.WinVouchers {
         onModelChanged: selectedRow = -1
         model: screen.vouchers
         delegate: VouchersItemRenderer {
+            id: entry
+            required property int index
+            required property var model
             objectName: "voucher_" + index
             width: ListView.view.width
             record: model.record
-            MouseArea { anchors.fill: parent; onClicked: list.selectedRow = index }
+            MouseArea { anchors.fill: parent; onClicked: list.selectedRow = entry.index } // qmllint disable unqualified
         }
     }
 }
