@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QWheelEvent>
 
 namespace {
 const QString kCard = QStringLiteral("8800001");
@@ -125,6 +126,43 @@ private slots:
         if (gifts <= 0)
             QVERIFY(ui.item(QStringLiteral("vouchers"))->mapToScene({0, 0}).y()
                     < ui.item(QStringLiteral("scoreLogs"))->mapToScene({0, 0}).y() + 100);
+    }
+
+    // A name of any length from the server: the greeting keeps to two lines, the
+    // card number stays whole, and the last control of the hub is in reach within
+    // a few scroll steps of the mouse wheel.
+    void longMemberNameLeavesTheControlsInReach()
+    {
+        QVERIFY(m.signIn(kCard, kPassword));
+        ModelLocator::i()->user()->set_user_name(QString(200000, QChar(0x6F9C))); // 澜 × 200,000
+        auto *list = new RecordList(ServiceControl::i());
+        list->append(new Gift);
+        ServiceControl::i()->set_cache_gifts(list); // every control shown
+        ui.home();
+        ViewControl::i()->push(QUrl(MemberScreens::screenUrl("WinUserCenter")));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinUserCenter")));
+        QQuickItem *greeting = ui.item(QStringLiteral("greeting"));
+        QVERIFY(greeting);
+        QVERIFY2(greeting->height() <= 2 * 24, qPrintable(QString::number(greeting->height())));
+        QCOMPARE(ui.text("greetingCardNo"), QStringLiteral("卡号 ") + kCard);
+        ui.shoot(QStringLiteral("WinUserCenter_longname"));
+        QQuickItem *logout = ui.item(QStringLiteral("logout"));
+        QVERIFY(logout);
+        auto inView = [&] {
+            const QRectF r = logout->mapRectToScene(QRectF(0, 0, logout->width(), logout->height()));
+            return r.bottom() <= ui.win->height();
+        };
+        int steps = 0;
+        for (; !inView() && steps < 10; ++steps) {
+            const QPointF at(ui.win->width() / 2.0, ui.win->height() / 2.0);
+            QWheelEvent wheel(at, ui.win->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(ui.win, &wheel);
+            QTest::qWait(100);
+        }
+        QVERIFY2(inView(), qPrintable(QStringLiteral("not in view after %1 steps").arg(steps)));
+        QVERIFY(ui.tap(QStringLiteral("logout")));
+        QVERIFY(ui.waitFor([] { return ModelLocator::i()->user() == nullptr; }));
     }
 
     void logoutLeavesOnlyTheCardNumber()
