@@ -22,7 +22,7 @@ Core.TiskelHomeView {
         property bool highlight: false
         signal tapped()
         width: parent ? parent.width : 320
-        height: root.groupHeight
+        height: root.groupHeight // qmllint disable unqualified
         Rectangle {
             anchors.fill: parent
             radius: 12
