@@ -150,6 +150,12 @@ QString ModelLocator::hotelsFailedText(const QString &reason)
 
 QString ModelLocator::hotelMissingText() const
 {
+    const QString text = hotelListText();
+    return text.isEmpty() ? QString::fromUtf8(HOTEL_UNKNOWN) : text;
+}
+
+QString ModelLocator::hotelListText() const
+{
     switch (m_hotelListState) {
     case HotelListState::Loading:
         return QString::fromUtf8(HOTELS_LOADING);
@@ -158,7 +164,7 @@ QString ModelLocator::hotelMissingText() const
     case HotelListState::Loaded:
         break;
     }
-    return QString::fromUtf8(HOTEL_UNKNOWN);
+    return QString();
 }
 
 void ModelLocator::silentSignInAnswer(const Answer &answer)
@@ -292,6 +298,17 @@ void ModelLocator::applyHotelList(const Answer &answer)
 void ModelLocator::setCityNameLookup(CityNameLookup lookup)
 {
     cityLookup() = std::move(lookup);
+}
+
+void ModelLocator::reloadHotelListForTests()
+{
+    m_hotelList->clear();
+    m_hotels.clear();
+    m_hotelCityNames.clear();
+    emit hotelCityNamesChanged();
+    m_hotelBrands.clear();
+    emit hotelBrandsChanged();
+    requestHotelList(true);
 }
 
 void ModelLocator::resetForTests()

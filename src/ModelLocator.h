@@ -34,6 +34,10 @@ class ModelLocator : public Singleton<ModelLocator>
     // "loading" while the group's hotel list is asked for, "loaded" once it came
     // with hotels, "failed" when the last request brought none.
     Q_PROPERTY(QString hotelListState READ hotelListStateText NOTIFY hotelListStateChanged)
+    // What a screen of the hotel list shows while it has no rows: loading only
+    // while a request is on its way, the failure and why otherwise, nothing
+    // once the list came.
+    Q_PROPERTY(QString hotelListText READ hotelListText NOTIFY hotelListStateChanged)
 
 public:
     Card *user() const { return m_user; }
@@ -74,6 +78,7 @@ public:
     // it is loading (only while a request is on its way), it failed and why, or
     // the list came without it.
     QString hotelMissingText() const;
+    QString hotelListText() const;
     static constexpr const char *HOTELS_LOADING = "酒店信息正在加载，请稍后再试";
     static constexpr const char *HOTEL_UNKNOWN = "没有找到该酒店的信息";
     static QString hotelsFailedText(const QString &reason);
@@ -92,6 +97,9 @@ public:
     // Tests only: drops the instance so that the next i() builds a fresh state
     // (constructor sequence and requests included). The old one is deleted later.
     static void resetForTests();
+    // Tests only: forgets the hotels (list, cities, brands) and asks for them
+    // again as the start-up does, so one run can see the start-up fail anew.
+    void reloadHotelListForTests();
 
 signals:
     void userChanged();

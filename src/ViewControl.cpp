@@ -269,17 +269,23 @@ void ViewControl::showLogin(bool allowAnonymous)
 
 void ViewControl::showHotelDetail(const QString &hotelId)
 {
-    QObject *hotel = ModelLocator::i()->getHotel(hotelId);
-    if (!hotel)
+    ModelLocator *ml = ModelLocator::i();
+    QObject *hotel = ml->getHotel(hotelId);
+    // Before the hotel list came (or after it failed) the detail opens by the
+    // hotel's id: it asks for the list and fills itself once the hotel is known.
+    const bool listPending = ml->hotelListState() != ModelLocator::HotelListState::Loaded;
+    if (!hotel && (hotelId.isEmpty() || !listPending))
         return;
     // A login during a booking comes back onto the detail it started from: that
     // screen is shown again (and searches again at the member's rate), not a copy.
     if (currentUrl() == QUrl(QString::fromLatin1(WIN_HOTEL_DETAIL))) {
-        QObject *shown = currentData().value<QObject *>();
-        if (shown && shown->property("hotel_id").toString() == hotelId)
+        const QVariant data = currentData();
+        QObject *shown = data.value<QObject *>();
+        const QString shownId = shown ? shown->property("hotel_id").toString() : data.toString();
+        if (shownId == hotelId)
             return;
     }
-    push(WIN_HOTEL_DETAIL, QVariant::fromValue(hotel));
+    push(WIN_HOTEL_DETAIL, hotel ? QVariant::fromValue(hotel) : QVariant(hotelId));
 }
 
 namespace {

@@ -4,6 +4,11 @@
 #include "ViewControl.h"
 #include "model/SearchCondition.h"
 
+void WinChooseCity::init()
+{
+    ModelLocator::i()->needHotelList();
+}
+
 void WinChooseCity::changeCity(const QString &cityName)
 {
     ModelLocator::i()->condition()->set_city_name(cityName);

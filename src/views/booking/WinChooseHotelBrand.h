@@ -14,6 +14,9 @@ public:
     QVariant screenData() const { return m_screenData; }
     void setScreenData(const QVariant &d) { m_screenData = d; emit screenDataChanged(); }
 
+    // A start-up that brought no hotels is asked again; the live list fills
+    // the screen when the answer lands.
+    Q_INVOKABLE void init();
     Q_INVOKABLE void changeBrand(const QString &brand);
 
 signals:

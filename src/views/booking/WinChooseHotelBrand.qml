@@ -8,6 +8,7 @@ Core.WinChooseHotelBrand {
     readonly property string title: "选择品牌"
     width: parent ? parent.width : 360
     height: parent ? parent.height : 600
+    Component.onCompleted: init()
 
     Rectangle { anchors.fill: parent; color: "#f2f2f2" }
 
@@ -40,5 +41,18 @@ Core.WinChooseHotelBrand {
             }
             onClicked: screen.changeBrand(text) // qmllint disable unqualified
         }
+    }
+
+    Text {
+        textFormat: Text.PlainText
+        objectName: "noHotel"
+        anchors.centerIn: brandList
+        visible: brandList.count === 0
+        width: parent.width - 40
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: Core.ModelLocator.hotelListText
+        font.pixelSize: 15
+        color: "#777777"
     }
 }

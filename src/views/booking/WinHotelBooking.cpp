@@ -47,6 +47,8 @@ bool WinHotelBooking::hotelBrandVisible() const
 
 void WinHotelBooking::creationCompleteHandler()
 {
+    // The brand row and the city picker come from the hotel list.
+    ModelLocator::i()->needHotelList();
     SearchCondition *c = ModelLocator::i()->condition();
     // Latitude 0: a home's booking control cleared the position. A near-by search
     // leaves its fix, and before either the latitude is not a number.

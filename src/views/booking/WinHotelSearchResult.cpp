@@ -155,7 +155,9 @@ void WinHotelSearchResult::changeHotel(int row)
         return;
     QObject *hotel = ModelLocator::i()->getHotel(h->hotel_id());
     if (!hotel) {
-        // Not among the group's hotels, or their list has not arrived yet.
+        // Not among the group's hotels, or their list has not arrived yet: a
+        // list that failed is asked again, so a later tap may find the hotel.
+        ModelLocator::i()->needHotelList();
         Dialog::alert(QString::fromUtf8(NO_DETAIL), this);
         return;
     }

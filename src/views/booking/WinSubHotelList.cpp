@@ -4,6 +4,11 @@
 #include "ViewControl.h"
 #include "model/RecordList.h"
 
+void WinSubHotelList::init()
+{
+    ModelLocator::i()->needHotelList();
+}
+
 void WinSubHotelList::index()
 {
     ViewControl::i()->toHome();

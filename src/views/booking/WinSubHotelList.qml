@@ -8,6 +8,7 @@ Core.WinSubHotelList {
     readonly property string title: "分店列表"
     width: parent ? parent.width : 360
     height: parent ? parent.height : 600
+    Component.onCompleted: init()
 
     Rectangle { anchors.fill: parent; color: "#f2f2f2" }
 
@@ -40,5 +41,18 @@ Core.WinSubHotelList {
             record: model.record
             MouseArea { anchors.fill: parent; onClicked: screen.hotelDetail(hotelRow.index) } // qmllint disable unqualified
         }
+    }
+
+    Text {
+        textFormat: Text.PlainText
+        objectName: "noHotel"
+        anchors.centerIn: list
+        visible: list.count === 0
+        width: parent.width - 40
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: Core.ModelLocator.hotelListText
+        font.pixelSize: 15
+        color: "#777777"
     }
 }

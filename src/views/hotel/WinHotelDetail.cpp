@@ -11,6 +11,7 @@
 #include "service/BookingManager.h"
 #include "util/Callback.h"
 #include "util/CloneUtil.h"
+#include "views/components/TopScreen.h"
 #include "views/hotel/VGroupPhotos.h"
 
 #include <QJsonArray>
@@ -28,17 +29,26 @@ WinHotelDetail::~WinHotelDetail()
 void WinHotelDetail::setScreenData(const QVariant &d)
 {
     m_screenData = d;
+    m_hotel.clear();
     emit screenDataChanged();
+    emit hotelChanged();
 }
 
 Hotel *WinHotelDetail::hotel() const
 {
-    return qobject_cast<Hotel *>(m_screenData.value<QObject *>());
+    if (auto *h = qobject_cast<Hotel *>(m_screenData.value<QObject *>()))
+        return h;
+    return m_hotel.data();
 }
 
 Hotel *WinHotelDetail::hotelObject() const
 {
     return hotel();
+}
+
+QString WinHotelDetail::noHotelText() const
+{
+    return hotel() ? QString() : ModelLocator::i()->hotelMissingText();
 }
 
 QVariantList WinHotelDetail::tabsFor(bool onlyCrs)
@@ -78,6 +88,14 @@ void WinHotelDetail::init()
     emit selectedIndexChanged();
     m_tabs = tabsFor(AppConfig::i()->only_crs());
     emit tabsChanged();
+    if (!hotel() && m_screenData.typeId() == QMetaType::QString) {
+        ModelLocator *ml = ModelLocator::i();
+        // A list that arrives (or fails) while the screen is up shows at once.
+        connect(ml, &ModelLocator::hotelListStateChanged, this, &WinHotelDetail::lookUp);
+        ml->needHotelList();
+        m_hotel = ml->getHotel(m_screenData.toString());
+        emit hotelChanged();
+    }
     if (Hotel *h = hotel())
         ModelLocator::i()->setCurrentHotelId(h->hotel_id());
     refreshDisplay();
@@ -107,6 +125,19 @@ void WinHotelDetail::refreshDisplay()
     } else if (state == QLatin1String("map")) {
         openMap();
     }
+}
+
+void WinHotelDetail::lookUp()
+{
+    if (hotel())
+        return;
+    m_hotel = ModelLocator::i()->getHotel(m_screenData.toString());
+    emit hotelChanged();
+    // A screen on its way out asks for nothing.
+    if (!m_hotel || !isTopScreen(this))
+        return;
+    ModelLocator::i()->setCurrentHotelId(m_hotel->hotel_id());
+    refreshDisplay();
 }
 
 void WinHotelDetail::openMap()

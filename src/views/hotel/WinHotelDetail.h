@@ -17,7 +17,11 @@ class WinHotelDetail : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant screenData READ screenData WRITE setScreenData NOTIFY screenDataChanged)
-    Q_PROPERTY(Hotel *hotel READ hotelObject NOTIFY screenDataChanged)
+    // The hotel of the data, or, for data that is a hotel's id, that hotel once
+    // the hotel list has it.
+    Q_PROPERTY(Hotel *hotel READ hotelObject NOTIFY hotelChanged)
+    // What shows while the hotel is not known.
+    Q_PROPERTY(QString noHotelText READ noHotelText NOTIFY hotelChanged)
     Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
     // The view state: the selected tab's id.
@@ -32,6 +36,7 @@ public:
     void setScreenData(const QVariant &d);
     Hotel *hotel() const;
     Hotel *hotelObject() const;
+    QString noHotelText() const;
     QVariantList tabs() const { return m_tabs; }
     int selectedIndex() const { return m_selectedIndex; }
     void setSelectedIndex(int i);
@@ -59,6 +64,7 @@ public:
 
 signals:
     void screenDataChanged();
+    void hotelChanged();
     void tabsChanged();
     void selectedIndexChanged();
     void viewStateChanged();
@@ -69,7 +75,9 @@ protected:
 
 private:
     void openMap();
+    void lookUp();
     QVariant m_screenData;
+    QPointer<Hotel> m_hotel; // looked up by the id of the data
     QVariantList m_tabs;
     int m_selectedIndex = -1;
     QString m_viewState = QStringLiteral("room_type");

@@ -186,6 +186,19 @@ Core.WinHotelDetail {
             anchors.fill: parent
             visible: screen.viewState === "map"
         }
+
+        Text {
+            textFormat: Text.PlainText
+            objectName: "noHotel"
+            anchors.centerIn: parent
+            visible: !screen.hotel
+            width: parent.width - 40
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: screen.noHotelText
+            font.pixelSize: 15
+            color: "#777777"
+        }
     }
 
     HotelDetailButtonBarSkin {

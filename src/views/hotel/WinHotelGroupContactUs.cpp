@@ -5,6 +5,9 @@
 
 void WinHotelGroupContactUs::creationCompleteHandler()
 {
+    // A start-up that brought no hotels is asked again; the live list fills
+    // the screen when the answer lands.
+    ModelLocator::i()->needHotelList();
     loadHotels();
 }
 

@@ -33,4 +33,17 @@ Core.WinHotelGroupContactUs {
             record: model.record
         }
     }
+
+    Text {
+        textFormat: Text.PlainText
+        objectName: "noHotel"
+        anchors.centerIn: contactList
+        visible: contactList.count === 0
+        width: parent.width - 40
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: Core.ModelLocator.hotelListText
+        font.pixelSize: 15
+        color: "#777777"
+    }
 }

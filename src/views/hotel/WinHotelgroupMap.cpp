@@ -4,6 +4,7 @@
 #include "ViewControl.h"
 #include "model/Hotel.h"
 #include "model/RecordList.h"
+#include "views/components/TopScreen.h"
 
 QStringList WinHotelgroupMap::mapTexts(const RecordList *hotels)
 {
@@ -18,7 +19,19 @@ QStringList WinHotelgroupMap::mapTexts(const RecordList *hotels)
 
 void WinHotelgroupMap::init()
 {
-    wantMap(true);
+    ModelLocator *ml = ModelLocator::i();
+    // A list that arrives while the screen is up shows at once.
+    connect(ml, &ModelLocator::hotelListStateChanged, this, &WinHotelgroupMap::hotelsArrived);
+    ml->needHotelList();
+    // Without hotels there is no page to load; the screen says why instead.
+    wantMap(ml->hotelList()->count() > 0);
+}
+
+void WinHotelgroupMap::hotelsArrived()
+{
+    // A screen on its way out opens no map.
+    if (ModelLocator::i()->hotelList()->count() > 0 && isTopScreen(this))
+        wantMap(true);
 }
 
 void WinHotelgroupMap::loadMap(QQuickItem *view)

@@ -21,4 +21,7 @@ public:
 
 protected:
     void loadMap(QQuickItem *view) override;
+
+private:
+    void hotelsArrived();
 };
