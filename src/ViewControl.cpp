@@ -22,7 +22,9 @@
 #include "model/Order.h"
 #include "model/Vouchers.h"
 #include "model/Hotel.h"
+#include "service/InFlight.h"
 #include "service/UserManager.h"
+#include "views/usercenter/SendFailure.h"
 #include "util/CloneUtil.h"
 
 void ViewControl::setNavigator(QObject *stack)
@@ -181,6 +183,14 @@ bool ViewControl::deviceBack()
     return true;
 }
 
+int ViewControl::levelOf(const QObject *data) const
+{
+    for (int i = int(m_levels.size()) - 1; i >= 0; --i)
+        if (data && m_levels.at(i).data.value<QObject *>() == data)
+            return i;
+    return -1;
+}
+
 void ViewControl::keepCurrentData(const QVariant &data)
 {
     if (m_levels.isEmpty())
@@ -191,10 +201,15 @@ void ViewControl::keepCurrentData(const QVariant &data)
 
 void ViewControl::popToFirst()
 {
-    if (m_levels.isEmpty())
+    popTo(1);
+}
+
+void ViewControl::popTo(int depth)
+{
+    if (m_levels.isEmpty() || depth < 1 || depth > m_levels.size())
         return;
     QList<Level> left;
-    while (m_levels.size() > 1)
+    while (m_levels.size() > depth)
         left << m_levels.takeLast();
     m_returnData = {};
     for (const Level &l : left)
@@ -254,8 +269,17 @@ void ViewControl::showLogin(bool allowAnonymous)
 
 void ViewControl::showHotelDetail(const QString &hotelId)
 {
-    if (QObject *hotel = ModelLocator::i()->getHotel(hotelId))
-        push(WIN_HOTEL_DETAIL, QVariant::fromValue(hotel));
+    QObject *hotel = ModelLocator::i()->getHotel(hotelId);
+    if (!hotel)
+        return;
+    // A login during a booking comes back onto the detail it started from: that
+    // screen is shown again (and searches again at the member's rate), not a copy.
+    if (currentUrl() == QUrl(QString::fromLatin1(WIN_HOTEL_DETAIL))) {
+        QObject *shown = currentData().value<QObject *>();
+        if (shown && shown->property("hotel_id").toString() == hotelId)
+            return;
+    }
+    push(WIN_HOTEL_DETAIL, QVariant::fromValue(hotel));
 }
 
 namespace {
@@ -271,34 +295,64 @@ void openList(ViewControl *vc, const Answer &answer, const char *key, const char
     }
     vc->push(url, QVariant::fromValue<QObject *>(list));
 }
+
+// One fetch at a time per move, for the member who asked: a second tap while the
+// list is on its way does nothing, and an answer that arrives after the member
+// logged out (or another signed in) opens nothing.
+template <class R, class Fetch>
+void fetchThenOpen(ViewControl *vc, const char *move, const char *what, Fetch fetch, const char *key,
+                   const char *empty, const char *url)
+{
+    if (!ModelLocator::i()->user())
+        return;
+    const QString flight = ViewControl::moveKey(QLatin1String(move));
+    const quint64 ticket = InFlight::instance()->begin(flight);
+    if (!ticket)
+        return;
+    auto opened = [vc, key, empty, url](const Answer &answer) { openList<R>(vc, answer, key, empty, url); };
+    // Nothing opens; the guest learns why, and the control is usable again.
+    auto failed = [what](const Fault &fault) { Dialog::alert(SendFailure::readText(fault, QString::fromUtf8(what))); };
+    fetch(InFlight::ending(flight, ticket, ModelLocator::forUser(opened)),
+          InFlight::ending(flight, ticket, ModelLocator::forUser(failed)));
+}
 } // namespace
+
+QString ViewControl::moveKey(const QString &move)
+{
+    return QLatin1String(InFlight::MEMBER_PREFIX) + move;
+}
+
+bool ViewControl::fetching(const QString &move) const
+{
+    return InFlight::instance()->has(moveKey(move));
+}
 
 void ViewControl::showScoreLog()
 {
-    UserManager::getCardScoreLogs(guarded(this, [this](const Answer &answer) {
-        openList<CardLog>(this, answer, "logs", "您还没有积分的操作记录", WIN_SCORE_LOGS);
-    }));
+    fetchThenOpen<CardLog>(this, "showScoreLog", "积分日志",
+                           [](GatewayResult r, GatewayFault f) { UserManager::getCardScoreLogs(r, f); }, "logs",
+                           "您还没有积分的操作记录", WIN_SCORE_LOGS);
 }
 
 void ViewControl::showCardVouchers()
 {
-    UserManager::getVouchersApplications(guarded(this, [this](const Answer &answer) {
-        openList<Vouchers>(this, answer, "vouchers", "您还没有获得优惠劵", WIN_VOUCHERS);
-    }));
+    fetchThenOpen<Vouchers>(this, "showCardVouchers", "电子劵",
+                            [](GatewayResult r, GatewayFault f) { UserManager::getVouchersApplications(r, f); },
+                            "vouchers", "您还没有获得优惠劵", WIN_VOUCHERS);
 }
 
 void ViewControl::showCardPendingOrders()
 {
-    UserManager::getCardOrders(0, guarded(this, [this](const Answer &answer) {
-        openList<Order>(this, answer, "orders", "您当前没有待入住的订单", WIN_USER_PENDING_ORDERS);
-    }));
+    fetchThenOpen<Order>(this, "showCardPendingOrders", "待入住订单",
+                         [](GatewayResult r, GatewayFault f) { UserManager::getCardOrders(0, r, f); }, "orders",
+                         "您当前没有待入住的订单", WIN_USER_PENDING_ORDERS);
 }
 
 void ViewControl::showMemberHistories()
 {
-    UserManager::getCardCheckRecords(guarded(this, [this](const Answer &answer) {
-        openList<MemberHistory>(this, answer, "histories", "您当前没有入住成功的记录", WIN_MEMBER_HISTORIES);
-    }));
+    fetchThenOpen<MemberHistory>(this, "showMemberHistories", "入住历史",
+                                 [](GatewayResult r, GatewayFault f) { UserManager::getCardCheckRecords(r, f); },
+                                 "histories", "您当前没有入住成功的记录", WIN_MEMBER_HISTORIES);
 }
 
 // Map pages. The texts come as "name=value"; names, values and coordinates are

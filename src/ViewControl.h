@@ -90,6 +90,11 @@ public:
     QUrl shownUrl() const { return m_shownUrl; }
     // Pops the stack back to its first screen.
     Q_INVOKABLE void popToFirst();
+    // Pops until depth levels are left (1: the first screen alone) and shows the
+    // top one again.
+    void popTo(int depth);
+    // The index of the level whose data is data, from the top down; -1 when none.
+    int levelOf(const QObject *data) const;
     Q_INVOKABLE void toHome() { popToFirst(); }
     // Gives the current level a data object that its re-creations get back as
     // `screenData` (a form that must outlive visits to the screens above it).
@@ -106,6 +111,11 @@ public:
     Q_INVOKABLE void showCardVouchers();
     Q_INVOKABLE void showCardPendingOrders();
     Q_INVOKABLE void showMemberHistories();
+    // The in-flight key of a fetch-then-open move ("showCardPendingOrders"); a
+    // member key, dropped when the member changes.
+    static QString moveKey(const QString &move);
+    // Whether that move's list is on its way (QML binds it with InFlight.revision).
+    Q_INVOKABLE bool fetching(const QString &move) const;
 
     // Map pages of the gateway host, loaded into the caller's web view (its `url`).
     Q_INVOKABLE QUrl multiHotelMapUrl(const QStringList &texts) const;

@@ -104,13 +104,16 @@ private slots:
         shot("WinRegister");
         QVERIFY(ui.press(QStringLiteral("registerBtn")));
 
-        // Signed in at once, on the home screen.
+        // Signed in at once, on the home screen, told the card number to log in with.
         QVERIFY(ui.waitForScreen(QStringLiteral("GroupHome3View")));
         Card *member = ModelLocator::i()->user();
         QVERIFY(member);
         const QString cardNo = member->card_no();
         QVERIFY(!cardNo.isEmpty());
+        QVERIFY(ui.waitForAlert());
+        QVERIFY2(ui.alertText().contains(cardNo), qPrintable(ui.alertText()));
         shot("home_signed_in");
+        QVERIFY(ui.pressAlertOk());
 
         // The hub, the card, a profile change.
         QVERIFY(memberControl());

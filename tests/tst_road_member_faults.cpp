@@ -21,6 +21,15 @@ class TestRoadMemberFaults : public QObject
     // Where the road's step starts: the screen, its inputs typed.
     bool prepare(const QString &road)
     {
+        if (road == QLatin1String("profile"))
+            return m.signIn(QStringLiteral("8800001"), QStringLiteral("lanting123"))
+                   && ui.open(MemberScreens::screenUrl("WinUserDetail"))
+                   && via(QStringLiteral("modify"), QStringLiteral("WinModifyProfile"))
+                   && ui.type(QStringLiteral("marryDay"), QStringLiteral("2016-6-18"));
+        if (road == QLatin1String("reset password"))
+            return ui.open(ViewControl::WIN_USER_LOGIN) && via(QStringLiteral("forgetPass"), QStringLiteral("WinResetPassword"))
+                   && ui.type(QStringLiteral("idCardNo"), QStringLiteral("310101199003071234"))
+                   && ui.type(QStringLiteral("mobile"), QStringLiteral("13800138001"));
         if (road == QLatin1String("register")) {
             return ui.open(ViewControl::WIN_USER_LOGIN) && via(QStringLiteral("signUp"), QStringLiteral("WinRegister"))
                    && ui.type(QStringLiteral("userName"), QStringLiteral("林晓澜"))
@@ -71,6 +80,8 @@ private slots:
             const char *road, *method, *control, *screen;
         } roads[] = {
             {"register", "register_card", "registerBtn", ""},
+            {"profile", "modify_card_profile", "submitBtn", ""},
+            {"reset password", "reset_card_password", "resetBtn", ""},
             {"pending orders", "get_card_orders", "pendingOrder", "WinUserPendingOrders"},
             {"stays", "list_card_check_records", "memberHistories", "WinMemberHistories"},
             {"points log", "list_card_score_logs", "scoreLogs", "WinScoreLogs"},
@@ -104,20 +115,26 @@ private slots:
         } else {
             QVERIFY(m.gw.setFault(method, mode));
         }
-        const bool onPress = control == QLatin1String("registerBtn");
+        const bool onPress = control == QLatin1String("registerBtn") || control == QLatin1String("resetBtn");
         QVERIFY(onPress ? ui.press(control) : ui.tap(control));
         QVERIFY(m.idle());
-        // A send of the member lists that may have been carried out says so.
-        const bool send = road == QLatin1String("review") || road == QLatin1String("apply") || road == QLatin1String("cancel");
+        // Sent with no usable word back: a change may have been made, and the guest
+        // is told it is not known; a list that did not come says so and why.
+        const QHash<QString, QString> unknownOutcome{{QStringLiteral("register"), QStringLiteral("注册结果未知")},
+                                                     {QStringLiteral("profile"), QStringLiteral("修改资料结果未知")},
+                                                     {QStringLiteral("reset password"), QStringLiteral("重置密码结果未知")}};
+        const bool send = unknownOutcome.contains(road) || road == QLatin1String("review")
+                          || road == QLatin1String("apply") || road == QLatin1String("cancel");
         if (mode == QLatin1String("server_failure")) {
             QVERIFY(ui.waitForAlert());
             QCOMPARE(ui.alertText(), kBusy);
             ui.shoot(QStringLiteral("member-faults/%1_%2").arg(method, mode));
             QVERIFY(ui.pressAlertOk());
-        } else if (send) {
+        } else if (send || !screen.isEmpty()) {
             QVERIFY(ui.waitForAlert());
             QCOMPARE(ui.dialogCount(), 1);
-            QVERIFY2(ui.alertText().contains(QStringLiteral("结果未知")) && !ui.alertText().contains(QStringLiteral("请重试")),
+            const QString told = send ? unknownOutcome.value(road, QStringLiteral("结果未知")) : QStringLiteral("未能取得");
+            QVERIFY2(ui.alertText().contains(told) && !ui.alertText().contains(QStringLiteral("请重试")),
                      qPrintable(ui.alertText()));
             ui.shoot(QStringLiteral("member-faults/%1_%2").arg(method, mode));
             QVERIFY(ui.pressAlertOk());
@@ -134,6 +151,15 @@ private slots:
             QCOMPARE(ui.text("userName"), QStringLiteral("林晓澜"));
             QCOMPARE(ui.text("mobile"), QStringLiteral("13911112222"));
             QCOMPARE(ModelLocator::i()->user(), nullptr);
+            QVERIFY(ui.item(control)->isEnabled());
+        } else if (road == QLatin1String("profile")) {
+            QCOMPARE(ui.text("marryDay"), QStringLiteral("2016-6-18"));
+            QVERIFY(ModelLocator::i()->user()->marry_day() != QStringLiteral("2016-6-18"));
+            QVERIFY(ui.item(control)->isEnabled());
+        } else if (road == QLatin1String("reset password")) {
+            QCOMPARE(ui.text("mobile"), QStringLiteral("13800138001"));
+            QVERIFY(ui.item(control)->isEnabled());
+        } else if (!screen.isEmpty()) {
             QVERIFY(ui.item(control)->isEnabled());
         } else if (road == QLatin1String("review") || road == QLatin1String("apply")) {
             // The form is usable again, with what was typed.
@@ -159,6 +185,13 @@ private slots:
                 QVERIFY(ui.waitForScreen(QStringLiteral("TestHome")));
                 QVERIFY(ModelLocator::i()->user());
             }
+        } else if (road == QLatin1String("profile")) {
+            QVERIFY(ui.tap(control));
+            QVERIFY(ui.waitForScreen(QStringLiteral("WinUserDetail")));
+            QCOMPARE(ModelLocator::i()->user()->marry_day(), QStringLiteral("2016-6-18"));
+        } else if (road == QLatin1String("reset password")) {
+            QVERIFY(ui.press(control));
+            QVERIFY(ui.waitForScreen(QStringLiteral("WinUserLogin")));
         } else if (!screen.isEmpty()) {
             QVERIFY(ui.tap(control));
             QVERIFY(ui.waitForScreen(screen));

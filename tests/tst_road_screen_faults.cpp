@@ -195,6 +195,14 @@ private slots:
             QCOMPARE(ui.alertText(), kBusy);
             ui.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
             QVERIFY(ui.pressAlertOk());
+        } else if (road == QLatin1String("login")) {
+            // No login result came: the member is told why (a login changes
+            // nothing, so trying again is safe).
+            QVERIFY(ui.waitForAlert());
+            QCOMPARE(ui.dialogCount(), 1);
+            QVERIFY2(ui.alertText().startsWith(QStringLiteral("登录失败（")), qPrintable(ui.alertText()));
+            ui.shoot(QStringLiteral("screen-faults/%1_%2").arg(road, mode));
+            QVERIFY(ui.pressAlertOk());
         } else if (road == QLatin1String("lookup") && mode != QLatin1String("empty")) {
             // A lookup that brought nothing says why, and may be pressed again.
             QVERIFY(ui.waitForAlert());

@@ -199,21 +199,65 @@ private slots:
         QVERIFY(ui.onScreen("WinUserLogin"));
     }
 
-    void transportFailureSaysNothing()
+    // No word came back: the member is told why, and the same control logs in
+    // once the connection holds.
+    void transportFailureSaysWhy()
     {
         gw.closeOn("card_login");
         openLogin();
         typeAndLogin(QStringLiteral("8001"), QStringLiteral("pw"));
-        QTRY_VERIFY(gw.count("card_login") >= 1); // the network layer may retry a dropped GET
-        QTest::qWait(300);
-        QCOMPARE(ui.dialogCount(), 0);
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("登录失败（网络连接失败），请稍后再试。"));
+        QCOMPARE(gw.count("card_login"), 1);
         QVERIFY(ui.onScreen("WinUserLogin"));
         QCOMPARE(SysUtil::getCookieString(cardKey), QString());
-        // The control still works.
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(ui.item("loginBtn")->isEnabled());
         gw.clear();
         gw.reply("card_login", memberAnswer);
         QVERIFY(ui.press("loginBtn"));
         QVERIFY(waitForHub());
+    }
+
+    // One login at a time: a second press while the first is on its way sends nothing.
+    void pressedTwiceLogsInOnce()
+    {
+        gw.reply("card_login", memberAnswer, 200, 800);
+        openLogin();
+        typeAndLogin(QStringLiteral("8001"), QStringLiteral("pw"));
+        QVERIFY(gw.waitFor("card_login"));
+        QTest::qWait(150);
+        QVERIFY(!ui.item("loginBtn")->isEnabled());
+        QVERIFY(ui.press("loginBtn"));
+        QVERIFY(waitForHub());
+        QTest::qWait(300);
+        QCOMPARE(gw.count("card_login"), 1);
+        QCOMPARE(ui.dialogCount(), 0);
+    }
+
+    // A login during a booking comes back onto the detail the booking started
+    // from: one detail on the stack, searched again at the member's rate.
+    void loginDuringABookingKeepsOneDetail()
+    {
+        gw.reply("card_login", memberAnswer);
+        gw.reply("search_hotel_rates", R"({"room_avail_records":[]})");
+        ViewControl::i()->showHotelDetail(QStringLiteral("11"));
+        QVERIFY(ui.waitForScreen("WinHotelDetail"));
+        startTestOrder(QStringLiteral("11"));
+        ViewControl::i()->showLogin(true);
+        QVERIFY(ui.waitForScreen("WinUserLogin"));
+        gw.forget();
+        typeAndLogin(QStringLiteral("8001"), QStringLiteral("pw"));
+        QVERIFY(ui.waitFor([&] { return ModelLocator::i()->user() && levelNames().size() == 2; }));
+        QVERIFY(ui.waitForScreen("WinHotelDetail"));
+        ui.settle();
+        QCOMPARE(levelNames(), (QStringList{"TestHome", "WinHotelDetail"}));
+        QTRY_VERIFY(gw.count("search_hotel_rates") >= 1);
+        QCOMPARE(gw.lastQuery("search_hotel_rates").value("condition.rate_codes"), QStringLiteral("MEM"));
+        // One back leaves the detail.
+        QVERIFY(ui.back());
+        QVERIFY(ui.waitForScreen("TestHome"));
+        QCOMPARE(levelNames(), QStringList{"TestHome"});
     }
 
     void routingAfterLogin_data()

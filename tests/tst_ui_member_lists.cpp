@@ -2,6 +2,7 @@
 // review with its score picker, on their real screens against the stand-in.
 #include "tst_member_steps.h"
 
+#include "model/MemberHistory.h"
 #include "views/usercenter/ScoreChoice.h"
 #include "views/usercenter/WinAddReview.h"
 #include "views/usercenter/WinVouchers.h"
@@ -421,6 +422,40 @@ private slots:
     }
 
     // Opened without a list (as the prize page does), the voucher list fetches its own.
+    // A stays row at 360 wide: the hotel, the room number with the room type and
+    // the dates each on lines of their own, nothing of the room cut for names of
+    // the usual length, and server texts of any length kept to two lines.
+    void staysRowsShowTheWholeRoom()
+    {
+        QVERIFY(openStays());
+        QQuickItem *first = m.row("history", 0);
+        QQuickItem *room = ScreenDriver::find(QStringLiteral("room"), first);
+        QVERIFY(room);
+        QVERIFY(room->property("text").toString().contains(QStringLiteral("房 · ")));
+        QVERIFY(!room->property("truncated").toBool());
+        QVERIFY(!ScreenDriver::find(QStringLiteral("hotel"), first)->property("truncated").toBool());
+        QVERIFY(!ScreenDriver::find(QStringLiteral("stay"), first)->property("truncated").toBool());
+        ui.shoot(QStringLiteral("WinMemberHistories"));
+
+        auto *stay = new MemberHistory;
+        stay->set_hotel_name(QString(200000, QChar(0x6F9C)));
+        stay->set_room_type_name(QString(300, QChar(0x623F)));
+        stay->set_room_no(QStringLiteral("1208"));
+        stay->set_check_in_date(QStringLiteral("2026-12-20"));
+        stay->set_check_out_date(QStringLiteral("2026-12-23"));
+        auto *list = new RecordList;
+        list->append(stay);
+        QVERIFY(ui.open(MemberScreens::screenUrl("WinMemberHistories"), QVariant::fromValue<QObject *>(list)));
+        QTRY_VERIFY(m.row("history", 0));
+        QQuickItem *row = m.row("history", 0);
+        QVERIFY2(row->height() < 200, qPrintable(QString::number(row->height())));
+        for (const char *name : {"hotel", "room"})
+            QVERIFY2(ScreenDriver::find(QLatin1String(name), row)->property("lineCount").toInt() <= 2, name);
+        QVERIFY(ScreenDriver::find(QStringLiteral("room"), row)->property("text").toString().startsWith(QStringLiteral("1208房")));
+        QVERIFY(!ScreenDriver::find(QStringLiteral("stay"), row)->property("truncated").toBool());
+        ui.shoot(QStringLiteral("WinMemberHistories_longtexts"));
+    }
+
     // Every status the member reads in the lists stands out from what lies behind
     // it by at least 4.5:1, and none is drawn as a (disabled) control.
     void statusLabelsAreReadable_data()

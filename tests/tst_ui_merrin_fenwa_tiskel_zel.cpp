@@ -177,6 +177,12 @@ private slots:
             QVERIFY2(!d.find(QLatin1String(absent)), absent);
         QCOMPARE(h.controlOrder(), (QStringList{"btnIntroduce", "btnBooking", "btnFood", "btnMember", "btnComment",
                                                 "btnContact", "btn1", "btn2"}));
+        // The client pages wear the chain's colours, not a stock button's grey.
+        for (const char *name : {"btn1", "btn2"}) {
+            QQuickItem *page = d.item(QLatin1String(name));
+            QVERIFY2(!page->inherits("QQuickAbstractButton"), name);
+            QVERIFY2(page->property("color").value<QColor>().hsvSaturation() > 60, name);
+        }
         d.shoot(QStringLiteral("MerrinHomeView"));
     }
 
@@ -460,6 +466,17 @@ private slots:
         }
         for (const char *absent : {"btnExit", "btnPhone", "btnBranches", "btnNearby"})
             QVERIFY2(!d.find(QLatin1String(absent)), absent);
+        // On a 360x640 phone every group stands whole above the footer strip.
+        QCOMPARE(QSize(d.win->width(), d.win->height()), QSize(360, 640));
+        const double footerTop = d.item(QStringLiteral("footer"))->mapToScene({0, 0}).y();
+        for (const QString &name : h.controlOrder()) {
+            QQuickItem *group = d.item(name);
+            const double bottom = group->mapToScene({0, group->height()}).y();
+            QVERIFY2(bottom <= footerTop, qPrintable(QStringLiteral("%1 ends at %2, the footer starts at %3")
+                                                         .arg(name).arg(bottom).arg(footerTop)));
+        }
+        if (!bar)
+            d.shoot(QStringLiteral("TiskelHomeView_nobar"));
     }
 
     void tiskelActs_data()

@@ -177,7 +177,11 @@ private slots:
         QVERIFY(ui.press(QStringLiteral("registerBtn")));
         QVERIFY(ui.waitForScreen(QStringLiteral("TestHome")));
         QCOMPARE(m.levelNames(), QStringList{"TestHome"});
-        QCOMPARE(ui.dialogCount(), 0);
+        // Told once, the card number to log in with.
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.dialogCount(), 1);
+        QVERIFY(ui.alertText().startsWith(QStringLiteral("注册成功")));
+        QVERIFY2(ui.alertText().contains(ModelLocator::i()->user()->card_no()), qPrintable(ui.alertText()));
 
         const auto q = m.gw.lastQuery(QStringLiteral("register_card"));
         QCOMPARE(q.value("card.user_name"), kName);
@@ -341,6 +345,98 @@ private slots:
         QCOMPARE(order->mobile(), kMobile);
         QCOMPARE(order->email(), kEmail);
         QCOMPARE(order->rate_code(), QStringLiteral("MEM"));
+    }
+
+    // The answer arrives while the guest reads the agreement: the new member is
+    // signed in and told the card number over that page; once read, the
+    // registration's screens go as the form would have left them.
+    void lateAnswerUnderTheAgreement_data()
+    {
+        QTest::addColumn<bool>("booking");
+        QTest::newRow("no booking") << false;
+        QTest::newRow("during a booking") << true;
+    }
+    void lateAnswerUnderTheAgreement()
+    {
+        QFETCH(bool, booking);
+        Order *order = nullptr;
+        if (booking) {
+            ModelLocator::i()->setCurrentHotelId(QStringLiteral("1202"));
+            ModelLocator::i()->resetOrder();
+            order = ModelLocator::i()->order();
+            order->set_room_type_id(12022);
+            ui.home();
+            ViewControl::i()->showLogin(true);
+            QVERIFY(ui.waitForScreen(QStringLiteral("WinUserLogin")));
+            QVERIFY(ui.tap(QStringLiteral("signUp")));
+            QVERIFY(ui.waitForScreen(QStringLiteral("WinRegister")));
+        } else {
+            QVERIFY(openForm());
+        }
+        QVERIFY(fill(kName, kPassword, kId, kMobile, kEmail));
+        QVERIFY(agree());
+        QVERIFY(m.gw.setFault(QStringLiteral("register_card"), QStringLiteral("slow"), 1500));
+        QVERIFY(ui.press(QStringLiteral("registerBtn")));
+        QVERIFY(m.gw.waitFor(QStringLiteral("register_card")));
+        QVERIFY(ui.press(QStringLiteral("agreementLink")));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinAgreement")));
+
+        QVERIFY(ui.waitForAlert(5000));
+        Card *member = ModelLocator::i()->user();
+        QVERIFY(member);
+        QVERIFY(member->card_no().toLongLong() > 8800004);
+        QCOMPARE(member->user_name(), kName);
+        QCOMPARE(member->password(), QString());
+        QVERIFY2(ui.alertText().contains(member->card_no()), qPrintable(ui.alertText()));
+        QVERIFY(ui.onScreen(QStringLiteral("WinAgreement")));
+        QCOMPARE(ui.dialogCount(), 1);
+        if (!booking)
+            ui.shoot(QStringLiteral("WinRegister_lateAnswer"));
+        QVERIFY(ui.pressAlertOk());
+        if (booking) {
+            QVERIFY(ui.waitForScreen(QStringLiteral("WinCreateOrder")));
+            QCOMPARE(m.levelNames(), (QStringList{"TestHome", "WinUserLogin", "WinCreateOrder"}));
+            QCOMPARE(order->card_no(), member->card_no());
+            QCOMPARE(order->contacter(), kName);
+        } else {
+            QVERIFY(ui.waitForScreen(QStringLiteral("TestHome")));
+            QCOMPARE(m.levelNames(), QStringList{"TestHome"});
+        }
+        QCOMPARE(ui.dialogCount(), 0);
+        QCOMPARE(m.gw.count(QStringLiteral("register_card")), 1);
+        QCOMPARE(ModelLocator::i()->user(), member);
+    }
+
+    // While the registration is on its way the form is shut, also when it is made
+    // again on the way back from the agreement; the answer then finds it on top.
+    void shutUntilItsAnswer()
+    {
+        QVERIFY(openForm());
+        QVERIFY(fill(kName, kPassword, kId, kMobile, kEmail));
+        QVERIFY(agree());
+        QVERIFY(m.gw.setFault(QStringLiteral("register_card"), QStringLiteral("slow"), 2500));
+        QVERIFY(ui.press(QStringLiteral("registerBtn")));
+        QVERIFY(m.gw.waitFor(QStringLiteral("register_card")));
+        QVERIFY(ui.press(QStringLiteral("agreementLink")));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinAgreement")));
+        QVERIFY(ui.back());
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinRegister")));
+        QVERIFY(ModelLocator::i()->user() == nullptr);
+        for (const char *name : {"registerBtn", "userName", "password", "idCardNo", "mobile", "email", "idCardType",
+                                 "sex", "agree"})
+            QVERIFY2(!ui.item(QLatin1String(name))->isEnabled(), name);
+        QCOMPARE(ui.text("registerBtn"), QStringLiteral("正在注册…"));
+        ui.shoot(QStringLiteral("WinRegister_sending"));
+        QVERIFY(ui.press(QStringLiteral("registerBtn")));
+        QVERIFY(ui.tap(QStringLiteral("idCardType")));
+        QVERIFY(ui.onScreen(QStringLiteral("WinRegister")));
+
+        QVERIFY(ui.waitForScreen(QStringLiteral("TestHome"), 5000));
+        QVERIFY(ModelLocator::i()->user());
+        QVERIFY(ui.waitForAlert());
+        QVERIFY2(ui.alertText().contains(ModelLocator::i()->user()->card_no()), qPrintable(ui.alertText()));
+        QCOMPARE(ui.dialogCount(), 1);
+        QCOMPARE(m.gw.count(QStringLiteral("register_card")), 1);
     }
 
     void backDropsTheCard()

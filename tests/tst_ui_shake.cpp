@@ -146,6 +146,35 @@ class TestShakePhone : public QObject
     }
 
     // Opens the game and waits until its probe has answered.
+    // The result panel lies clear of the lower picture's caption, and the caption
+    // shows: its gold letters are found in the packaged picture and mapped
+    // through the picture's crop (centred across, from the top down) into the window.
+    bool captionClearOfThePanel(QString *why)
+    {
+        QQuickItem *pic = d.item(QStringLiteral("bottom_shake"));
+        QQuickItem *panel = d.item(QStringLiteral("won_prizes"));
+        const QImage src(QStringLiteral(":/vendor/assets/down_half_picture.jpg"));
+        if (!pic || !panel || src.isNull()) {
+            *why = QStringLiteral("no picture or no panel");
+            return false;
+        }
+        QRect box;
+        for (int y = src.height() * 45 / 100; y < src.height(); ++y)
+            for (int x = 0; x < src.width(); ++x) {
+                const QColor c = src.pixelColor(x, y);
+                if (c.red() > 200 && c.green() > 150 && c.blue() < 170)
+                    box |= QRect(x, y, 1, 1);
+            }
+        const double scale = std::max(pic->width() / src.width(), pic->height() / src.height());
+        const double dx = (pic->width() - src.width() * scale) / 2;
+        const QRectF caption(dx + box.x() * scale, box.y() * scale, box.width() * scale, box.height() * scale);
+        const QRectF shown = pic->mapRectToScene(QRectF(0, 0, pic->width(), pic->height()));
+        const QRectF captionInWindow = pic->mapRectToScene(caption);
+        const QRectF panelInWindow = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+        QDebug(why) << "caption" << captionInWindow << "picture" << shown << "panel" << panelInWindow;
+        return !box.isEmpty() && shown.contains(captionInWindow) && !captionInWindow.intersects(panelInWindow)
+               && panelInWindow.bottom() <= d.win->height();
+    }
     ShakePhone *openGame()
     {
         m_sounds.clear();
@@ -385,6 +414,8 @@ private slots:
         QCOMPARE(d.text(QStringLiteral("voucher_no_label")), QString::fromUtf8(ShakePhone::LOST_TEXT));
         QVERIFY(!d.item(QStringLiteral("won_prizes"))->isEnabled());
         QCOMPARE(d.alertText(), QString()); // failures are not shown
+        QString why;
+        QVERIFY2(captionClearOfThePanel(&why), qPrintable(why));
         d.shoot(QStringLiteral("ShakePhone_lost"));
         QVERIFY(d.tap(QStringLiteral("won_prizes")));
         QTest::qWait(100);

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QWheelEvent>
 
 namespace {
 const QString kCard = QStringLiteral("8800001");
@@ -127,6 +128,43 @@ private slots:
                     < ui.item(QStringLiteral("scoreLogs"))->mapToScene({0, 0}).y() + 100);
     }
 
+    // A name of any length from the server: the greeting keeps to two lines, the
+    // card number stays whole, and the last control of the hub is in reach within
+    // a few scroll steps of the mouse wheel.
+    void longMemberNameLeavesTheControlsInReach()
+    {
+        QVERIFY(m.signIn(kCard, kPassword));
+        ModelLocator::i()->user()->set_user_name(QString(200000, QChar(0x6F9C))); // 澜 × 200,000
+        auto *list = new RecordList(ServiceControl::i());
+        list->append(new Gift);
+        ServiceControl::i()->set_cache_gifts(list); // every control shown
+        ui.home();
+        ViewControl::i()->push(QUrl(MemberScreens::screenUrl("WinUserCenter")));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinUserCenter")));
+        QQuickItem *greeting = ui.item(QStringLiteral("greeting"));
+        QVERIFY(greeting);
+        QVERIFY2(greeting->height() <= 2 * 24, qPrintable(QString::number(greeting->height())));
+        QCOMPARE(ui.text("greetingCardNo"), QStringLiteral("卡号 ") + kCard);
+        ui.shoot(QStringLiteral("WinUserCenter_longname"));
+        QQuickItem *logout = ui.item(QStringLiteral("logout"));
+        QVERIFY(logout);
+        auto inView = [&] {
+            const QRectF r = logout->mapRectToScene(QRectF(0, 0, logout->width(), logout->height()));
+            return r.bottom() <= ui.win->height();
+        };
+        int steps = 0;
+        for (; !inView() && steps < 10; ++steps) {
+            const QPointF at(ui.win->width() / 2.0, ui.win->height() / 2.0);
+            QWheelEvent wheel(at, ui.win->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(ui.win, &wheel);
+            QTest::qWait(100);
+        }
+        QVERIFY2(inView(), qPrintable(QStringLiteral("not in view after %1 steps").arg(steps)));
+        QVERIFY(ui.tap(QStringLiteral("logout")));
+        QVERIFY(ui.waitFor([] { return ModelLocator::i()->user() == nullptr; }));
+    }
+
     void logoutLeavesOnlyTheCardNumber()
     {
         ViewControl::i()->push(QUrl(QString::fromLatin1(ViewControl::WIN_USER_LOGIN)));
@@ -188,6 +226,97 @@ private slots:
         QCOMPARE(ui.text("password"), QString());
     }
 
+    // A list control whose fetch is on its way does nothing: two slow taps, one
+    // request and one list screen.
+    void secondTapWhileFetching_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("pending orders") << "pendingOrder" << "pendingOrder" << "get_card_orders" << "WinUserPendingOrders";
+        QTest::newRow("stays") << "memberHistories" << "memberHistories" << "list_card_check_records" << "WinMemberHistories";
+        QTest::newRow("points log") << "scoreLogs" << "scoreLogs" << "list_card_score_logs" << "WinScoreLogs";
+        QTest::newRow("vouchers") << "vouchers" << "vouchers" << "get_card_vouchers" << "WinVouchers";
+    }
+    void secondTapWhileFetching()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, handler);
+        QFETCH(QString, method);
+        QFETCH(QString, screen);
+        QVERIFY(m.hub(kCard, kPassword));
+        QVERIFY(m.idle());
+        QVERIFY(m.gw.setFault(method, QStringLiteral("slow"), 1200));
+        QVERIFY(ui.tap(control));
+        QVERIFY(m.gw.waitFor(method));
+        QTest::qWait(150);
+        QVERIFY(!ui.item(control)->isEnabled());
+        QVERIFY(ui.tap(control));
+        // The hub's own handler too, as another way in would call it.
+        QVERIFY(QMetaObject::invokeMethod(ui.top(), handler.toLatin1().constData()));
+        QVERIFY(ui.waitForScreen(screen));
+        QVERIFY(m.idle());
+        QTest::qWait(300);
+        QCOMPARE(m.gw.count(method), 1);
+        QCOMPARE(m.levelNames(), (QStringList{"TestHome", "WinUserCenter", screen}));
+        QCOMPARE(ui.dialogCount(), 0);
+        QVERIFY(ui.back());
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinUserCenter")));
+        QVERIFY(ui.item(control)->isEnabled());
+    }
+
+    // Log-out, or another member signing in, while a list is on its way: the old
+    // member's list opens for nobody; the next member's own tap is not held up.
+    void memberChangeDropsTheMove_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("logout");
+        QTest::newRow("pending orders, log-out") << "pendingOrder" << "get_card_orders" << "WinUserPendingOrders" << true;
+        QTest::newRow("stays, log-out") << "memberHistories" << "list_card_check_records" << "WinMemberHistories" << true;
+        QTest::newRow("pending orders, another member") << "pendingOrder" << "get_card_orders" << "WinUserPendingOrders"
+                                                       << false;
+        QTest::newRow("vouchers, another member") << "vouchers" << "get_card_vouchers" << "WinVouchers" << false;
+    }
+    void memberChangeDropsTheMove()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, method);
+        QFETCH(QString, screen);
+        QFETCH(bool, logout);
+        QVERIFY(m.hub(kCard, kPassword));
+        QVERIFY(m.idle());
+        QVERIFY(m.gw.setFault(method, QStringLiteral("slow"), 1000));
+        QVERIFY(ui.tap(control));
+        QVERIFY(m.gw.waitFor(method));
+        if (logout) {
+            QVERIFY(ui.tap(QStringLiteral("logout")));
+            QVERIFY(ui.waitForScreen(QStringLiteral("TestHome")));
+            QCOMPARE(ModelLocator::i()->user(), nullptr);
+        } else {
+            QVERIFY(m.signIn(QStringLiteral("8800002"), QStringLiteral("gold2027")));
+        }
+        // The old member's answer comes and goes.
+        QVERIFY(m.idle());
+        QTest::qWait(300);
+        QCOMPARE(m.gw.count(method), 1);
+        QCOMPARE(m.levelNames(), logout ? QStringList{"TestHome"} : (QStringList{"TestHome", "WinUserCenter"}));
+        QCOMPARE(ui.dialogCount(), 0);
+        if (logout)
+            return;
+        QCOMPARE(ModelLocator::i()->user()->card_no(), QStringLiteral("8800002"));
+        QVERIFY(m.gw.clearFault(method));
+        QVERIFY(ui.item(control)->isEnabled());
+        QVERIFY(ui.tap(control));
+        QVERIFY(ui.waitForScreen(screen));
+        QCOMPARE(m.gw.count(method), 2);
+        const auto q = m.gw.lastQuery(method);
+        QCOMPARE(q.value(q.contains("card_no") ? "card_no" : "condition.card_no"), QStringLiteral("8800002"));
+        QCOMPARE(m.levelNames(), (QStringList{"TestHome", "WinUserCenter", screen}));
+    }
+
     void cardDetail()
     {
         QVERIFY(m.hub(kCard, kPassword));
@@ -222,6 +351,7 @@ private slots:
         QTest::newRow("no such day") << "13800138001" << "" << "2001-02-29" << day;
         QTest::newRow("short anniversary passes") << "13800138001" << "" << "2000-1-1" << "";
         QTest::newRow("empty anniversary passes") << "" << "wang@example.com" << "" << "";
+        QTest::newRow("anniversary with blanks, sent trimmed") << "13800138001" << "" << " 2000-01-01 " << "";
     }
     void profileChecks()
     {
@@ -251,7 +381,8 @@ private slots:
         QCOMPARE(q.value("card.card_type_id"), QStringLiteral("1"));
         QCOMPARE(q.value("card.mobile"), mobile);
         QCOMPARE(q.value("card.email"), email);
-        QCOMPARE(q.value("card.marry_day"), marryDay);
+        QCOMPARE(q.value("card.marry_day"), marryDay.trimmed());
+        QCOMPARE(ModelLocator::i()->user()->marry_day(), marryDay.trimmed());
     }
 
     void profileChangeKeptByTheStandIn()
@@ -304,6 +435,90 @@ private slots:
         QVERIFY(ui.tap(QStringLiteral("submitBtn")));
         QVERIFY(ui.waitForScreen(QStringLiteral("WinUserDetail")));
         QCOMPARE(ModelLocator::i()->user()->mobile(), QStringLiteral("13800138009"));
+    }
+
+    // The save lands after the member left the form: the record takes it, whatever
+    // screen is up, and the member is told once; after a log-out it belongs to
+    // nobody and nothing shows.
+    void profileAnswerAfterLeaving_data()
+    {
+        QTest::addColumn<bool>("logout");
+        QTest::newRow("back on the card") << false;
+        QTest::newRow("logged out") << true;
+    }
+    void profileAnswerAfterLeaving()
+    {
+        QFETCH(bool, logout);
+        QVERIFY(m.signIn(kCard, kPassword));
+        QVERIFY(ui.open(MemberScreens::screenUrl("WinUserDetail")));
+        QVERIFY(ui.tap(QStringLiteral("modify")));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinModifyProfile")));
+        QVERIFY(ui.type(QStringLiteral("marryDay"), QStringLiteral("2020-8-8")));
+        QVERIFY(m.gw.setFault(QStringLiteral("modify_card_profile"), QStringLiteral("slow"), 1200));
+        QVERIFY(ui.tap(QStringLiteral("submitBtn")));
+        QVERIFY(m.gw.waitFor(QStringLiteral("modify_card_profile")));
+        for (const char *name : {"submitBtn", "mobile", "email", "marryDay"})
+            QVERIFY2(!ui.item(QLatin1String(name))->isEnabled(), name);
+        QVERIFY(ui.tap(QStringLiteral("submitBtn")));
+        if (logout) {
+            UserManager::logout();
+            QVERIFY(ui.waitForScreen(QStringLiteral("TestHome")));
+        } else {
+            QVERIFY(ui.back());
+            QVERIFY(ui.waitForScreen(QStringLiteral("WinUserDetail")));
+            QVERIFY(ui.text("marryDay") != QStringLiteral("2020-8-8"));
+        }
+        QVERIFY(m.idle());
+        QTest::qWait(200);
+        QCOMPARE(m.gw.count(QStringLiteral("modify_card_profile")), 1);
+        if (logout) {
+            QCOMPARE(ui.dialogCount(), 0);
+            QCOMPARE(m.levelNames(), QStringList{"TestHome"});
+            return;
+        }
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QStringLiteral("您的资料已修改。"));
+        QCOMPARE(ui.dialogCount(), 1);
+        QVERIFY(ui.onScreen(QStringLiteral("WinUserDetail")));
+        QCOMPARE(ui.text("marryDay"), QStringLiteral("2020-8-8"));
+        QCOMPARE(ModelLocator::i()->user()->marry_day(), QStringLiteral("2020-8-8"));
+    }
+
+    // The reset lands after the guest went back to the login: one reset (a second
+    // would spoil the texted password), also from a reset screen made again, and
+    // the guest is told there.
+    void resetAnswerAfterLeaving()
+    {
+        QVERIFY(ui.open(ViewControl::WIN_USER_LOGIN));
+        QVERIFY(ui.tap(QStringLiteral("forgetPass")));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinResetPassword")));
+        QVERIFY(ui.type(QStringLiteral("idCardNo"), QStringLiteral("310101199003071234")));
+        QVERIFY(ui.type(QStringLiteral("mobile"), QStringLiteral("13800138001")));
+        QVERIFY(m.gw.setFault(QStringLiteral("reset_card_password"), QStringLiteral("slow"), 1500));
+        QVERIFY(ui.press(QStringLiteral("resetBtn")));
+        QVERIFY(m.gw.waitFor(QStringLiteral("reset_card_password")));
+        QVERIFY(!ui.item(QStringLiteral("resetBtn"))->isEnabled());
+        QVERIFY(ui.back());
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinUserLogin")));
+        QVERIFY(ui.tap(QStringLiteral("forgetPass")));
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinResetPassword")));
+        QVERIFY(!ui.item(QStringLiteral("resetBtn"))->isEnabled());
+        QVERIFY(!ui.item(QStringLiteral("idCardNo"))->isEnabled());
+        QVERIFY(ui.press(QStringLiteral("resetBtn")));
+        QVERIFY(QMetaObject::invokeMethod(ui.top(), "reset", Q_ARG(QString, QStringLiteral("310101199003071234")),
+                                          Q_ARG(QString, QStringLiteral("13800138001"))));
+        QVERIFY(ui.back());
+        QVERIFY(ui.waitForScreen(QStringLiteral("WinUserLogin")));
+
+        QVERIFY(ui.waitForAlert(5000));
+        QCOMPARE(ui.alertText(), QStringLiteral("密码已重置，新密码已通过短信发送到您的手机。"));
+        QCOMPARE(ui.dialogCount(), 1);
+        QVERIFY(m.idle());
+        QCOMPARE(m.gw.count(QStringLiteral("reset_card_password")), 1);
+        QVERIFY(ui.onScreen(QStringLiteral("WinUserLogin")));
+        const QString fresh = QRegularExpression(QStringLiteral("已重置为(\\d{6})")).match(sms(QStringLiteral("13800138001"))).captured(1);
+        QCOMPARE(fresh.size(), 6);
+        QVERIFY(m.signIn(kCard, fresh));
     }
 
     void resetChecks_data()

@@ -23,7 +23,8 @@ class InFlight : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // Changes whenever a key starts or ends; QML binds `InFlight.revision, InFlight.has(key)`.
+    // Changes whenever a key starts or ends; QML binds
+    // `InFlight.revision >= 0 && !InFlight.has(key)`.
     Q_PROPERTY(int revision READ revision NOTIFY changed)
 public:
     static constexpr const char *MEMBER_PREFIX = "member.";
@@ -63,6 +64,9 @@ signals:
     void changed();
 
 private:
+    // One registry: QML reaches it through create(), never a default-made copy of its own.
+    InFlight() = default;
+
     QHash<QString, quint64> m_keys;
     quint64 m_next = 0;
     int m_revision = 0;

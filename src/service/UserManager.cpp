@@ -23,7 +23,8 @@ QVariant fieldOf(const QVariant &entry, const char *name)
 }
 } // namespace
 
-void UserManager::signIn(const QString &cardNo, const QString &password, GatewayResult onResult)
+void UserManager::signIn(const QString &cardNo, const QString &password, GatewayResult onResult,
+                         GatewayFault onFault)
 {
     const QVariantMap params{{QStringLiteral("card_no"), requestValue(cardNo)},
                              {QStringLiteral("password"), requestValue(password)}};
@@ -32,26 +33,27 @@ void UserManager::signIn(const QString &cardNo, const QString &password, Gateway
         ModelLocator::i()->setUser(answer.record<Card>(QStringLiteral("card")));
         if (onResult)
             onResult(answer);
-    });
+    }, std::move(onFault));
 }
 
-void UserManager::registerCard(const Card *card, GatewayResult onResult)
+void UserManager::registerCard(const Card *card, GatewayResult onResult, GatewayFault onFault)
 {
     if (card)
-        GatewayService::registerCard(card->toRegisterRequest(), std::move(onResult));
+        GatewayService::registerCard(card->toRegisterRequest(), std::move(onResult), std::move(onFault));
 }
 
-void UserManager::modifyCardProfile(const Card *card, GatewayResult onResult)
+void UserManager::modifyCardProfile(const Card *card, GatewayResult onResult, GatewayFault onFault)
 {
     if (card)
-        GatewayService::modifyCardProfile(card->toProfileRequest(), std::move(onResult));
+        GatewayService::modifyCardProfile(card->toProfileRequest(), std::move(onResult), std::move(onFault));
 }
 
-void UserManager::resetCardPassword(const QString &idCardNo, const QString &mobile, GatewayResult onResult)
+void UserManager::resetCardPassword(const QString &idCardNo, const QString &mobile, GatewayResult onResult,
+                                    GatewayFault onFault)
 {
     GatewayService::resetCardPassword({{QStringLiteral("id_card_no"), requestValue(idCardNo)},
                                        {QStringLiteral("mobile"), requestValue(mobile)}},
-                                      std::move(onResult));
+                                      std::move(onResult), std::move(onFault));
 }
 
 void UserManager::logout()
@@ -61,7 +63,7 @@ void UserManager::logout()
     ViewControl::i()->popToFirst();
 }
 
-void UserManager::getCardOrders(int orderStatus, GatewayResult onResult)
+void UserManager::getCardOrders(int orderStatus, GatewayResult onResult, GatewayFault onFault)
 {
     Card *m = member();
     if (!m)
@@ -69,47 +71,47 @@ void UserManager::getCardOrders(int orderStatus, GatewayResult onResult)
     GatewayService::getCardOrders({{QStringLiteral("card_no"), requestValue(m->card_no())},
                                    {QStringLiteral("card_type_id"), requestValue(m->card_type_id())},
                                    {QStringLiteral("order_status"), orderStatus}},
-                                  std::move(onResult));
+                                  std::move(onResult), std::move(onFault));
 }
 
-void UserManager::getCardCheckRecords(GatewayResult onResult)
+void UserManager::getCardCheckRecords(GatewayResult onResult, GatewayFault onFault)
 {
     Card *m = member();
     if (!m)
         return;
     GatewayService::getCardCheckRecords({{QStringLiteral("condition.card_no"), requestValue(m->card_no())},
                                          {QStringLiteral("condition.card_type_id"), requestValue(m->card_type_id())}},
-                                        std::move(onResult));
+                                        std::move(onResult), std::move(onFault));
 }
 
-void UserManager::getCardScoreLogs(GatewayResult onResult)
+void UserManager::getCardScoreLogs(GatewayResult onResult, GatewayFault onFault)
 {
     Card *m = member();
     if (!m)
         return;
     GatewayService::getCardScoreLogs({{QStringLiteral("condition.card_no"), requestValue(m->card_no())},
                                       {QStringLiteral("condition.card_type_id"), requestValue(m->card_type_id())}},
-                                     std::move(onResult));
+                                     std::move(onResult), std::move(onFault));
 }
 
-void UserManager::getGiftApplications(GatewayResult onResult)
+void UserManager::getGiftApplications(GatewayResult onResult, GatewayFault onFault)
 {
     Card *m = member();
     if (!m)
         return;
     GatewayService::getGiftApplications({{QStringLiteral("card_no"), requestValue(m->card_no())},
                                          {QStringLiteral("card_type_id"), requestValue(m->card_type_id())}},
-                                        std::move(onResult));
+                                        std::move(onResult), std::move(onFault));
 }
 
-void UserManager::getVouchersApplications(GatewayResult onResult)
+void UserManager::getVouchersApplications(GatewayResult onResult, GatewayFault onFault)
 {
     Card *m = member();
     if (!m)
         return;
     GatewayService::getCardVouchers({{QStringLiteral("card_type_id"), requestValue(m->card_type_id())},
                                      {QStringLiteral("card_no"), requestValue(m->card_no())}},
-                                    std::move(onResult));
+                                    std::move(onResult), std::move(onFault));
 }
 
 void UserManager::applyGift(const GiftApplication *application, GatewayResult onResult, GatewayFault onFault)

@@ -43,6 +43,35 @@ Core.MerrinHomeView {
             onClicked: tile.tapped()
         }
     }
+    // A client page: a tile of the chain's green with a gold rim, like the
+    // picture tiles' round frames.
+    component ClientPage: Rectangle {
+        id: page
+        property alias caption: pageLabel.text
+        signal tapped()
+        Layout.fillWidth: true
+        Layout.preferredHeight: 44
+        radius: 22
+        color: pageArea.pressed ? "#0E3B31" : "#1F6F5C"
+        border.color: "#D8BE78"
+        border.width: 2
+        Text {
+            id: pageLabel
+            anchors.centerIn: parent
+            width: parent.width - 24
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: "#FFF6DC"
+            font.pixelSize: 15
+            font.bold: true
+        }
+        MouseArea {
+            id: pageArea
+            anchors.fill: parent
+            onClicked: page.tapped()
+        }
+    }
     component Link: Text {
         id: link
         signal tapped()
@@ -128,24 +157,18 @@ Core.MerrinHomeView {
             Layout.rightMargin: 12
             spacing: 0
             Item { objectName: "space1"; visible: root.clientPagesVisible; Layout.preferredWidth: 8 }
-            Button {
+            ClientPage {
                 objectName: "btn1"
                 visible: root.clientPagesVisible
-                Layout.fillWidth: true
-                Layout.preferredHeight: 44
-                text: "城市资讯"
-                font.pixelSize: 15
-                onClicked: root.openBtn1()
+                caption: "城市资讯"
+                onTapped: root.openBtn1()
             }
             Item { objectName: "space2"; visible: root.clientPagesVisible; Layout.preferredWidth: 16 }
-            Button {
+            ClientPage {
                 objectName: "btn2"
                 visible: root.clientPagesVisible
-                Layout.fillWidth: true
-                Layout.preferredHeight: 44
-                text: "美林动态"
-                font.pixelSize: 15
-                onClicked: root.openBtn2()
+                caption: "美林动态"
+                onTapped: root.openBtn2()
             }
         }
 

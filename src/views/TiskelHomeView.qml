@@ -9,6 +9,9 @@ Core.TiskelHomeView {
     id: root
     width: parent ? parent.width : 360
     height: parent ? parent.height : 640
+    // The eight groups share the height between the bar and the footer, so the
+    // last one is not left behind the footer on a phone; below 44 they scroll.
+    readonly property real groupHeight: Math.max(44, Math.min(58, (groupsView.height - 32 - 7 * 10) / 8))
     readonly property string pics: "qrc:/vendor/images/"
 
     component Group: Item {
@@ -19,7 +22,7 @@ Core.TiskelHomeView {
         property bool highlight: false
         signal tapped()
         width: parent ? parent.width : 320
-        height: 58
+        height: root.groupHeight // qmllint disable unqualified
         Rectangle {
             anchors.fill: parent
             radius: 12
@@ -73,6 +76,7 @@ Core.TiskelHomeView {
         }
 
         Flickable {
+            id: groupsView
             anchors.top: titleBar.visible ? titleBar.bottom : parent.top
             anchors.bottom: footer.top
             anchors.left: parent.left

@@ -51,6 +51,7 @@ Core.PrizeDetails {
                     width: parent.width
                     text: screen.voucherNo
                     textFormat: Text.PlainText
+                    elide: Text.ElideMiddle
                     color: "#3B3326"
                     font.pixelSize: 24
                     font.bold: true
@@ -61,6 +62,8 @@ Core.PrizeDetails {
                     objectName: "dateLabel"
                     width: parent.width
                     wrapMode: Text.WrapAnywhere
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
                     text: screen.date
                     textFormat: Text.PlainText
                     color: "#3B3326"

@@ -37,7 +37,11 @@ Core.ShakePhone {
             fillMode: Image.PreserveAspectCrop
         }
 
-        // The halves meet in the middle; open, each slides away by a third of the stage.
+        // The result panel has a strip of its own at the bottom, so it never lies
+        // over the lower picture and its caption; the halves share the rest and
+        // meet in its middle. Open, each slides away by a third of the stage.
+        readonly property real resultZone: 100
+        readonly property real half: (height - resultZone) / 2
         readonly property real gap: height / 3
         Image {
             id: top_shake
@@ -45,7 +49,7 @@ Core.ShakePhone {
             x: 0
             y: 0
             width: parent.width
-            height: parent.height / 2
+            height: stage.half
             source: "qrc:/vendor/assets/up_half_picture.jpg"
             fillMode: Image.PreserveAspectCrop
             verticalAlignment: Image.AlignBottom
@@ -54,31 +58,31 @@ Core.ShakePhone {
             id: bottom_shake
             objectName: "bottom_shake"
             x: 0
-            y: parent.height / 2
+            y: stage.half
             width: parent.width
-            height: parent.height / 2
+            height: stage.half
             source: "qrc:/vendor/assets/down_half_picture.jpg"
             fillMode: Image.PreserveAspectCrop
             verticalAlignment: Image.AlignTop
         }
 
         NumberAnimation { id: move_top; target: top_shake; property: "y"; to: -stage.gap; duration: 400; easing.type: Easing.OutCubic }
-        NumberAnimation { id: move_bottom; target: bottom_shake; property: "y"; to: stage.height / 2 + stage.gap; duration: 400; easing.type: Easing.OutCubic }
+        NumberAnimation { id: move_bottom; target: bottom_shake; property: "y"; to: stage.half + stage.gap; duration: 400; easing.type: Easing.OutCubic }
         NumberAnimation { id: move_top_return; target: top_shake; property: "y"; to: 0; duration: 300; easing.type: Easing.InCubic }
-        NumberAnimation { id: move_bottom_return; target: bottom_shake; property: "y"; to: stage.height / 2; duration: 300; easing.type: Easing.InCubic }
+        NumberAnimation { id: move_bottom_return; target: bottom_shake; property: "y"; to: stage.half; duration: 300; easing.type: Easing.InCubic }
 
-        // The result: enters from below; hidden, it takes no room.
+        // The result: enters from below into its strip; hidden, it takes no room.
         Column {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: 14
+            anchors.margins: 12
 
             Rectangle {
                 id: won_prizes
                 objectName: "won_prizes"
                 width: parent.width
-                height: visible ? voucher_no_label.implicitHeight + 28 : 0
+                height: visible ? voucher_no_label.implicitHeight + 20 : 0
                 visible: screen.resultVisible
                 enabled: screen.resultEnabled
                 radius: 10

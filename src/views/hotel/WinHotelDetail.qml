@@ -134,9 +134,11 @@ Core.WinHotelDetail {
                         x: 10; y: 8
                         width: parent.width - 20
                         spacing: 4
-                        Text { textFormat: Text.PlainText; text: reviewRow.review.secret_user_name + "  评分 " + Core.Numbers.text(reviewRow.review.score); font.pixelSize: 13; color: "#2a7ab0" }
-                        Text { textFormat: Text.PlainText; text: reviewRow.review.created_at || ""; font.pixelSize: 11; color: "#999999" }
-                        Text { textFormat: Text.PlainText; width: parent.width; text: reviewRow.review.content || ""; wrapMode: Text.Wrap; font.pixelSize: 14; color: "#333333" }
+                        // A review row bounds the server's texts: a name on one line,
+                        // the review to eight lines.
+                        Text { textFormat: Text.PlainText; width: parent.width; elide: Text.ElideRight; text: reviewRow.review.secret_user_name + "  评分 " + Core.Numbers.text(reviewRow.review.score); font.pixelSize: 13; color: "#1F6391" }
+                        Text { textFormat: Text.PlainText; width: parent.width; elide: Text.ElideRight; text: reviewRow.review.created_at || ""; font.pixelSize: 11; color: "#666666" }
+                        Text { textFormat: Text.PlainText; width: parent.width; text: reviewRow.review.content || ""; wrapMode: Text.Wrap; maximumLineCount: 8; elide: Text.ElideRight; font.pixelSize: 14; color: "#333333" }
                         Item {
                             width: parent.width
                             height: visible ? replyText.implicitHeight + 18 : 0
@@ -154,6 +156,8 @@ Core.WinHotelDetail {
                                     x: 8; y: 6
                                     width: parent.width - 16
                                     wrapMode: Text.Wrap
+                                    maximumLineCount: 5
+                                    elide: Text.ElideRight
                                     font.pixelSize: 13
                                     color: "#555555"
                                     text: "酒店回复：" + (reviewRow.review.reply || "")

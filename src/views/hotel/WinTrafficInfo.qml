@@ -41,6 +41,8 @@ Core.WinTrafficInfo {
                 font.bold: true
                 color: "#222222"
                 wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
             }
             Text {
                 objectName: "trafficGuide"

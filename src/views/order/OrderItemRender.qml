@@ -32,6 +32,7 @@ Core.OrderItemRender {
                 text: row.stayText
                 color: "#555555"
                 font.pixelSize: 14
+                elide: Text.ElideRight
             }
             Text {
                 textFormat: Text.PlainText

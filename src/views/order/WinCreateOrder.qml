@@ -86,6 +86,7 @@ Core.WinCreateOrder {
                         Layout.fillWidth: true
                         text: screen.order ? screen.order.check_in_date + " 至 " + screen.order.check_out_date : ""
                         color: "#222222"; font.pixelSize: 14
+                        elide: Text.ElideRight
                     }
                     Text { textFormat: Text.PlainText; text: "房间"; color: "#777777"; font.pixelSize: 14 }
                     Text {

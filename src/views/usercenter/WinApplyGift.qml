@@ -32,6 +32,8 @@ Core.WinApplyGift {
             text: screen.gift ? screen.gift.name : ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
             color: "#222222"
             font.pixelSize: 18
             font.bold: true

@@ -30,6 +30,7 @@ Core.WinModifyProfile {
             Layout.fillWidth: true
             label: "手机"
             input.objectName: "mobile"
+            enabled: !screen.sending
             input.inputMethodHints: Qt.ImhDialableCharactersOnly
             Component.onCompleted: value = screen.member ? screen.member.mobile : ""
         }
@@ -38,6 +39,7 @@ Core.WinModifyProfile {
             Layout.fillWidth: true
             label: "电子邮箱"
             input.objectName: "email"
+            enabled: !screen.sending
             input.inputMethodHints: Qt.ImhEmailCharactersOnly
             Component.onCompleted: value = screen.member ? screen.member.email : ""
         }
@@ -46,16 +48,18 @@ Core.WinModifyProfile {
             Layout.fillWidth: true
             label: "结婚纪念日"
             input.objectName: "marryDay"
+            enabled: !screen.sending
             input.placeholderText: "2000-01-01"
             Component.onCompleted: value = screen.member ? screen.member.marry_day : ""
         }
         Button {
             objectName: "submitBtn"
+            enabled: !screen.sending
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Layout.preferredHeight: 48
-            text: "保存"
+            text: screen.sending ? "正在保存…" : "保存"
             font.pixelSize: 18
             onClicked: screen.submit(mobile.value, email.value, marryDay.value)
         }

@@ -1,17 +1,39 @@
 #include "views/usercenter/WinRegister.h"
-#include "service/Answer.h"
 
 #include "ModelLocator.h"
 #include "ViewControl.h"
 #include "model/Card.h"
 #include "model/Order.h"
+#include "service/InFlight.h"
 #include "service/UserManager.h"
-#include "util/Callback.h"
-#include "util/CloneUtil.h"
 #include "util/ValidUtil.h"
 #include "views/components/Dialog.h"
 #include "views/components/TopScreen.h"
 #include "views/usercenter/RegisterDraft.h"
+#include "views/usercenter/SendFailure.h"
+#include "views/usercenter/SendOutcome.h"
+
+#include <memory>
+
+namespace {
+// The card as it went out. The answer makes it the member, so it lives apart from
+// the form (which the guest may leave meanwhile); a card nobody took is deleted.
+struct SentCard
+{
+    QPointer<Card> card;
+    explicit SentCard(Card *c) : card(c) {}
+    ~SentCard()
+    {
+        if (card && !card->parent())
+            delete card.data();
+    }
+};
+} // namespace
+
+WinRegister::WinRegister(QQuickItem *parent) : QQuickItem(parent)
+{
+    connect(InFlight::instance(), &InFlight::changed, this, &WinRegister::sendingChanged);
+}
 
 void WinRegister::setScreenData(const QVariant &d)
 {
@@ -28,6 +50,11 @@ void WinRegister::setReturnData(const QVariant &d)
 Card *WinRegister::card() const
 {
     return m_draft ? m_draft->card() : nullptr;
+}
+
+bool WinRegister::sending()
+{
+    return InFlight::instance()->has(QLatin1String(SENDING_KEY));
 }
 
 QString WinRegister::checkMessage(Card *card, bool agreed)
@@ -59,6 +86,21 @@ QString WinRegister::checkMessage(Card *card, bool agreed)
     return QString();
 }
 
+QString WinRegister::successText(const QString &cardNo)
+{
+    return QStringLiteral("注册成功！\n您的会员卡号是%1，登录时请使用这个卡号。").arg(cardNo);
+}
+
+QString WinRegister::failureText(const Fault &fault)
+{
+    // Whether the card exists shows through the password reset: the gateway texts
+    // the card number and a new password to the mobile of a registered card.
+    return SendOutcome::failureText(fault, QStringLiteral("注册"),
+                                   QStringLiteral("请先在登录页的“忘记密码”中用注册时填写的证件号和手机号码重置密码：如果已注册成功，"
+                                                  "卡号和新密码会以短信发到您的手机")
+                                       + SendFailure::bookingPhoneHint() + QStringLiteral("。"));
+}
+
 void WinRegister::addHandler()
 {
     auto *kept = qobject_cast<RegisterDraft *>(m_screenData.value<QObject *>());
@@ -77,6 +119,8 @@ void WinRegister::addHandler()
 
 void WinRegister::chooseIdCardType()
 {
+    if (sending())
+        return;
     if (Card *c = card())
         ViewControl::i()->push(WIN_CHOOSE_ID_CARD_TYPE, QVariant::fromValue<QObject *>(c));
 }
@@ -88,6 +132,8 @@ void WinRegister::doRead()
 
 void WinRegister::doRegister(bool sexOn)
 {
+    if (sending())
+        return;
     Card *c = card();
     const QString message = checkMessage(c, m_draft && m_draft->agreed());
     if (!message.isNull()) {
@@ -95,31 +141,57 @@ void WinRegister::doRegister(bool sexOn)
         return;
     }
     c->set_gender(genderOf(sexOn));
-    UserManager::registerCard(c, guarded(this, [this](const Answer &answer) {
-                                  if (isTopScreen(this))
-                                      registerSuccess(answer);
-                              }));
+    const QString key = QLatin1String(SENDING_KEY);
+    const quint64 ticket = InFlight::instance()->begin(key);
+    if (!ticket)
+        return;
+    auto sent = std::make_shared<SentCard>(c->cloneAs<Card>());
+    QPointer<RegisterDraft> draft = m_draft;
+    UserManager::registerCard(
+        sent->card, InFlight::ending(key, ticket, [sent, draft](const Answer &answer) {
+            if (sent->card)
+                registerSuccess(sent->card, draft, answer);
+        }),
+        InFlight::ending(key, ticket, [sent](const Fault &fault) {
+
+            // Told where the guest is; the form, when it comes back, is open again.
+            Dialog::alert(failureText(fault), shownScreen<WinRegister>());
+        }));
 }
 
-void WinRegister::registerSuccess(const Answer &answer)
+void WinRegister::registerSuccess(Card *sent, RegisterDraft *draft, const Answer &answer)
 {
-    Card *c = card();
-    if (!c)
-        return;
-    c->set_card_no(answer.text(QStringLiteral("card_no")));
-    c->set_card_type_id(answer.text(QStringLiteral("card_type_id")));
-    c->set_rate_code(answer.text(QStringLiteral("rate_code")));
+    sent->set_card_no(answer.text(QStringLiteral("card_no")));
+    sent->set_card_type_id(answer.text(QStringLiteral("card_type_id")));
+    sent->set_rate_code(answer.text(QStringLiteral("rate_code")));
     // The password went with the registration; the member record does not keep it.
-    c->set_password(QString());
+    sent->set_password(QString());
     // The member now; nothing goes to the settings or credential store.
-    ModelLocator::i()->setUser(c);
-    Order *order = ModelLocator::i()->order();
-    if (order)
-        order->setCard(c);
-    ViewControl *vc = ViewControl::i();
-    vc->back();
-    if (order)
-        vc->showOrderForm();
-    else
-        vc->toHome();
+    ModelLocator::i()->setUser(sent);
+    if (Order *order = ModelLocator::i()->order())
+        order->setCard(sent);
+
+    // Where the form would have gone: the form's level and what stands on it go,
+    // then home, or on to the order form during a booking. Nothing moves when the
+    // guest has left the registration.
+    auto goOn = [draft = QPointer<RegisterDraft>(draft)] {
+        ViewControl *vc = ViewControl::i();
+        const int level = draft ? vc->levelOf(draft) : -1;
+        if (level < 1)
+            return;
+        if (ModelLocator::i()->order()) {
+            vc->popTo(level);
+            vc->showOrderForm();
+        } else {
+            vc->toHome();
+        }
+    };
+    const QString text = successText(sent->card_no());
+    WinRegister *form = shownScreen<WinRegister>();
+    if (form && draft && form->draft() == draft) {
+        goOn();
+        Dialog::alert(text);
+    } else {
+        Dialog::alert(text, nullptr, true, goOn);
+    }
 }

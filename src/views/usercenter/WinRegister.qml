@@ -37,6 +37,7 @@ Core.WinRegister {
                 Layout.fillWidth: true
                 label: "姓名"
                 input.objectName: "userName"
+                enabled: !screen.sending
                 value: screen.card ? screen.card.user_name : ""
                 input.onTextEdited: if (screen.card) screen.card.user_name = input.text
             }
@@ -44,6 +45,7 @@ Core.WinRegister {
                 Layout.fillWidth: true
                 label: "密码"
                 input.objectName: "password"
+                enabled: !screen.sending
                 input.echoMode: TextInput.Password
                 input.inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhHiddenText
                 value: screen.card ? screen.card.password : ""
@@ -62,6 +64,7 @@ Core.WinRegister {
                 }
                 Button {
                     objectName: "idCardType"
+                    enabled: !screen.sending
                     Layout.fillWidth: true
                     Layout.rightMargin: Core.Units.dp(12)
                     implicitHeight: Core.Units.dp(40)
@@ -74,6 +77,7 @@ Core.WinRegister {
                 Layout.fillWidth: true
                 label: "证件号"
                 input.objectName: "idCardNo"
+                enabled: !screen.sending
                 input.inputMethodHints: Qt.ImhNoPredictiveText
                 value: screen.card ? screen.card.id_card_no : ""
                 input.onTextEdited: if (screen.card) screen.card.id_card_no = input.text
@@ -82,6 +86,7 @@ Core.WinRegister {
                 Layout.fillWidth: true
                 label: "手机"
                 input.objectName: "mobile"
+                enabled: !screen.sending
                 input.inputMethodHints: Qt.ImhDialableCharactersOnly
                 value: screen.card ? screen.card.mobile : ""
                 input.onTextEdited: if (screen.card) screen.card.mobile = input.text
@@ -90,6 +95,7 @@ Core.WinRegister {
                 Layout.fillWidth: true
                 label: "电子邮箱"
                 input.objectName: "email"
+                enabled: !screen.sending
                 input.inputMethodHints: Qt.ImhEmailCharactersOnly
                 value: screen.card ? screen.card.email : ""
                 input.onTextEdited: if (screen.card) screen.card.email = input.text
@@ -108,6 +114,7 @@ Core.WinRegister {
                 Switch {
                     id: sex
                     objectName: "sex"
+                    enabled: !screen.sending
                     padding: 0
                     text: ""
                     checked: screen.card ? screen.card.gender === 0 : true
@@ -123,6 +130,7 @@ Core.WinRegister {
                 CheckBox {
                     id: agree
                     objectName: "agree"
+                    enabled: !screen.sending
                     text: "我已阅读并同意"
                     font.pixelSize: 14
                     checked: screen.draft ? screen.draft.agreed : false
@@ -141,11 +149,12 @@ Core.WinRegister {
             }
             Button {
                 objectName: "registerBtn"
+                enabled: !screen.sending
                 Layout.fillWidth: true
                 Layout.leftMargin: 12
                 Layout.rightMargin: 12
                 Layout.preferredHeight: 48
-                text: "注册"
+                text: screen.sending ? "正在注册…" : "注册"
                 font.pixelSize: 18
                 onPressed: screen.doRegister(sex.checked)
             }

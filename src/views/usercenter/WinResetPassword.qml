@@ -39,6 +39,7 @@ Core.WinResetPassword {
             Layout.fillWidth: true
             label: "证件号"
             input.objectName: "idCardNo"
+            enabled: !screen.sending
             input.inputMethodHints: Qt.ImhNoPredictiveText
         }
         Field {
@@ -46,15 +47,17 @@ Core.WinResetPassword {
             Layout.fillWidth: true
             label: "手机"
             input.objectName: "mobile"
+            enabled: !screen.sending
             input.inputMethodHints: Qt.ImhDialableCharactersOnly
         }
         Button {
             objectName: "resetBtn"
+            enabled: !screen.sending
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Layout.preferredHeight: 48
-            text: "重置密码"
+            text: screen.sending ? "正在重置…" : "重置密码"
             font.pixelSize: 18
             onPressed: screen.reset(idCardNo.value, mobile.value)
         }

@@ -53,27 +53,59 @@ Core.WinUserCenter {
 
                 Rectangle {
                     Layout.fillWidth: true
-                    Layout.preferredHeight: greeting.implicitHeight + 20
+                    Layout.preferredHeight: greetingColumn.implicitHeight + 20
                     radius: 6
                     color: "#CC1F3F63"
-                    Text {
-                        id: greeting
-                        objectName: "greeting"
+                    Column {
+                        id: greetingColumn
                         anchors.centerIn: parent
                         width: parent.width - 20
-                        horizontalAlignment: Text.AlignHCenter
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        text: Core.ModelLocator.user
-                              ? Core.ModelLocator.user.user_name + "，您好！卡号 " + Core.ModelLocator.user.card_no : ""
-                        color: "#FFFFFF"
-                        font.pixelSize: 16
+                        spacing: 2
+                        // The server's name may be of any length: two lines at most,
+                        // and the card number on a line of its own.
+                        Text {
+                            objectName: "greeting"
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            text: Core.ModelLocator.user ? Core.ModelLocator.user.user_name + "，您好！" : ""
+                            color: "#FFFFFF"
+                            font.pixelSize: 16
+                        }
+                        Text {
+                            objectName: "greetingCardNo"
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            textFormat: Text.PlainText
+                            elide: Text.ElideMiddle
+                            text: Core.ModelLocator.user ? "卡号 " + Core.ModelLocator.user.card_no : ""
+                            color: "#FFFFFF"
+                            font.pixelSize: 14
+                        }
                     }
                 }
                 HubButton { objectName: "userDetail"; text: "我的资料"; onClicked: screen.userDetail() }
-                HubButton { objectName: "pendingOrder"; text: "待入住订单"; onClicked: screen.pendingOrder() }
-                HubButton { objectName: "memberHistories"; text: "入住历史"; onClicked: screen.memberHistories() }
-                HubButton { objectName: "scoreLogs"; text: "积分日志"; onClicked: screen.scoreLogs() }
+                HubButton {
+                    objectName: "pendingOrder"
+                    text: "待入住订单"
+                    enabled: Core.InFlight.revision >= 0 && !Core.ViewControl.fetching("showCardPendingOrders")
+                    onClicked: screen.pendingOrder()
+                }
+                HubButton {
+                    objectName: "memberHistories"
+                    text: "入住历史"
+                    enabled: Core.InFlight.revision >= 0 && !Core.ViewControl.fetching("showMemberHistories")
+                    onClicked: screen.memberHistories()
+                }
+                HubButton {
+                    objectName: "scoreLogs"
+                    text: "积分日志"
+                    enabled: Core.InFlight.revision >= 0 && !Core.ViewControl.fetching("showScoreLog")
+                    onClicked: screen.scoreLogs()
+                }
                 HubButton {
                     objectName: "btnGifts"
                     text: "积分兑换奖品"
@@ -86,7 +118,12 @@ Core.WinUserCenter {
                     visible: screen.giftsVisible
                     onClicked: screen.giftApplications()
                 }
-                HubButton { objectName: "vouchers"; text: "我的电子劵"; onClicked: screen.vouchers() }
+                HubButton {
+                    objectName: "vouchers"
+                    text: "我的电子劵"
+                    enabled: Core.InFlight.revision >= 0 && !Core.ViewControl.fetching("showCardVouchers")
+                    onClicked: screen.vouchers()
+                }
                 HubButton { objectName: "logout"; text: "退出登录"; onClicked: screen.logout() }
                 Text {
                     textFormat: Text.PlainText

@@ -3,6 +3,7 @@
 #include "ModelLocator.h"
 #include "ViewControl.h"
 #include "model/Order.h"
+#include "service/InFlight.h"
 #include "service/UserManager.h"
 #include "util/Callback.h"
 #include "util/CloneUtil.h"
@@ -15,6 +16,7 @@
 
 WinUserLogin::WinUserLogin(QQuickItem *parent) : QQuickItem(parent)
 {
+    connect(InFlight::instance(), &InFlight::changed, this, &WinUserLogin::sendingChanged);
     connect(ModelLocator::i(), &ModelLocator::orderChanged, this, &WinUserLogin::bookingVisibleChanged);
     connect(ModelLocator::i(), &ModelLocator::userChanged, this, &WinUserLogin::bookingVisibleChanged);
 }
@@ -65,17 +67,40 @@ void WinUserLogin::init()
     emit savedCardNoChanged();
 }
 
+bool WinUserLogin::sending()
+{
+    return InFlight::instance()->has(QLatin1String(SENDING_KEY));
+}
+
+QString WinUserLogin::failureText(const Fault &fault)
+{
+    if (fault.kind() == Fault::Refused)
+        return fault.message();
+    // A login changes nothing on the server: trying again is safe.
+    return QStringLiteral("登录失败（") + fault.message() + QStringLiteral("），请稍后再试。");
+}
+
 void WinUserLogin::login(const QString &cardNo, const QString &password, bool savePassword)
 {
+    if (sending())
+        return;
     const QString message = checkMessage(cardNo, password);
     if (!message.isNull()) {
         Dialog::alert(message, this);
         return;
     }
+    const QString key = QLatin1String(SENDING_KEY);
+    const quint64 ticket = InFlight::instance()->begin(key);
+    if (!ticket)
+        return;
     UserManager::signIn(cardNo, password,
-                        guarded(this, [this, cardNo, password, savePassword](const Answer &answer) {
-                            if (isTopScreen(this))
-                                onComplete(answer, cardNo, password, savePassword);
+                        InFlight::ending(key, ticket,
+                                         guarded(this, [this, cardNo, password, savePassword](const Answer &answer) {
+                                             if (isTopScreen(this))
+                                                 onComplete(answer, cardNo, password, savePassword);
+                                         })),
+                        InFlight::ending(key, ticket, [](const Fault &fault) {
+                            Dialog::alert(failureText(fault), shownScreen<WinUserLogin>());
                         }));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/Answer.h"
+#include "service/Fault.h"
 #include <QQuickItem>
 #include <QString>
 #include <QVariant>
@@ -16,11 +17,14 @@ class WinUserLogin : public QQuickItem
     Q_PROPERTY(QString savedCardNo READ savedCardNo NOTIFY savedCardNoChanged)
     // The book-without-login control: a booking is under way at a hotel that allows it.
     Q_PROPERTY(bool bookingVisible READ bookingVisible NOTIFY bookingVisibleChanged)
+    // A login is on its way: the login control does nothing.
+    Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
 public:
     static constexpr const char *SHAKE_PHONE = "ShakePhone";
     static constexpr const char *WIN_SHAKE_PHONE = "qrc:/Solvane/views/custom/ShakePhone.qml";
     static constexpr const char *WIN_REGISTER = "qrc:/Solvane/views/usercenter/WinRegister.qml";
     static constexpr const char *WIN_RESET_PASSWORD = "qrc:/Solvane/views/usercenter/WinResetPassword.qml";
+    static constexpr const char *SENDING_KEY = "login";
 
     explicit WinUserLogin(QQuickItem *parent = nullptr);
 
@@ -28,12 +32,16 @@ public:
     void setScreenData(const QVariant &d);
     QString savedCardNo() const { return m_savedCardNo; }
     bool bookingVisible() const;
+    static bool sending();
 
     // The first failed check's message, or a null text.
     static QString checkMessage(const QString &cardNo, const QString &password);
     // "0" or 0 (any number equal to 0) is success.
     static bool isSuccess(const QVariant &loginResult);
     static QString resultText(const QVariant &loginResult);
+    // What the member reads when no login result came: the server's refusal, or
+    // why the answer did not come.
+    static QString failureText(const Fault &fault);
 
     Q_INVOKABLE void init();
     Q_INVOKABLE void login(const QString &cardNo, const QString &password, bool savePassword);
@@ -49,6 +57,7 @@ signals:
     void screenDataChanged();
     void savedCardNoChanged();
     void bookingVisibleChanged();
+    void sendingChanged();
 
 private:
     QVariant m_screenData;

@@ -56,11 +56,12 @@ Core.WinUserLogin {
         }
         Button {
             objectName: "loginBtn"
+            enabled: !screen.sending
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Layout.preferredHeight: 48
-            text: "登录"
+            text: screen.sending ? "正在登录…" : "登录"
             font.pixelSize: 18
             onPressed: screen.login(cardNo.value, password.value, savePassword.checked)
         }
