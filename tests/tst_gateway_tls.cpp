@@ -38,7 +38,9 @@ class TlsGateway : public QSslServer
 public:
     QList<QByteArray> requests;
 
-    bool start(const QString &name)
+    QList<QByteArray> protocols; // what each connection agreed on
+
+    bool start(const QString &name, const QList<QByteArray> &offered = {})
     {
         const QList<QSslCertificate> certs = QSslCertificate::fromData(readFixture(name + QLatin1String(".pem")));
         const QSslKey key(readFixture(name + QLatin1String(".key")), QSsl::Ec);
@@ -48,6 +50,8 @@ public:
         conf.setLocalCertificate(certs.first());
         conf.setPrivateKey(key);
         conf.setPeerVerifyMode(QSslSocket::VerifyNone); // no client certificate asked for
+        if (!offered.isEmpty())
+            conf.setAllowedNextProtocols(offered);
         setSslConfiguration(conf);
         connect(this, &QTcpServer::pendingConnectionAvailable, this, [this] {
             while (QTcpSocket *s = nextPendingConnection()) {
@@ -57,6 +61,8 @@ public:
                     if (!buffer->contains("\r\n\r\n"))
                         return;
                     requests << buffer->left(buffer->indexOf("\r\n"));
+                    if (auto *tls = qobject_cast<QSslSocket *>(s))
+                        protocols << tls->sslConfiguration().nextNegotiatedProtocol();
                     const QByteArray body = R"({"hotels":[{"hotel_id":"11"}]})";
                     s->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
                              + QByteArray::number(body.size()) + "\r\n\r\n" + body);
@@ -127,6 +133,26 @@ private slots:
         const QString why = QSslError(QSslError::SslError(sslError)).errorString();
         QVERIFY2(faults.at(0).message().contains(why), qPrintable(faults.at(0).message() + QLatin1String(" / expected: ") + why));
         QVERIFY(server.requests.isEmpty()); // the password never left
+    }
+
+    // A server that prefers HTTP/2 still gets HTTP/1.1: the client sends every call
+    // once on the channel whose re-sending it knows.
+    void http11EvenWhenTheServerOffersHttp2()
+    {
+        TlsGateway server;
+        QVERIFY(server.start(QStringLiteral("good"), {QByteArrayLiteral("h2"), QByteArrayLiteral("http/1.1")}));
+        AppConfig::i()->set_host(server.host());
+        int results = 0;
+        QList<Fault> faults;
+        GatewayService::getSubHotelList({}, [&](const Answer &) { ++results; }, [&](const Fault &fault) { faults << fault; });
+        QTRY_VERIFY(results + faults.size() > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.value(0).message()));
+        QCOMPARE(results, 1);
+        QCOMPARE(server.requests.size(), 1);
+        QVERIFY(server.requests.at(0).startsWith("GET /gateway/get_sub_hotel_list?"));
+        QVERIFY(server.requests.at(0).endsWith(" HTTP/1.1"));
+        QCOMPARE(server.protocols.size(), 1);
+        QVERIFY2(server.protocols.at(0) != "h2", server.protocols.at(0).constData());
     }
 };
 

@@ -506,7 +506,8 @@ private slots:
         ui.shoot(QStringLiteral("WinHotelDetail_map"));
         // The engine started without a word; a real warning still shows.
         for (const QString &line : std::as_const(g_logged))
-            QVERIFY2(!line.contains(QLatin1String("QWebEngine")) && !line.contains(QLatin1String("webenginecontext"))
+            QVERIFY2(!line.contains(QLatin1String("webengine"), Qt::CaseInsensitive)
+                         && !line.contains(QLatin1String("Qt WebEngine")) && !line.contains(QLatin1String("AA_ShareOpenGLContexts"))
                          && !line.contains(QLatin1String("Sandboxing")),
                      qPrintable(line));
         QTest::ignoreMessage(QtWarningMsg, "map view not available: test");

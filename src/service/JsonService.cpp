@@ -197,6 +197,9 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
     QNetworkRequest req(url);
     req.setTransferTimeout(g_timeoutMs);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // HTTP/1.1 only: the send-once rule below rests on how that channel re-sends,
+    // and an https server would otherwise be offered HTTP/2.
+    req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
 
     // Sent as is, never buffered, so that the body Qt holds is the one that will
     // not rewind.
