@@ -62,7 +62,7 @@ ModelLocator::ModelLocator()
     m_condition->set_check_out_date(DateUtil::addDate(now, 1));
     m_condition->set_city_name(config->city());
 
-requestHotelList(true);
+    requestHotelList(true);
 
     if (!groupMode && !config->hotel_id().isEmpty())
         m_currentHotelId = config->hotel_id();
