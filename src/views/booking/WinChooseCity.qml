@@ -43,16 +43,10 @@ Core.WinChooseCity {
         }
     }
 
-    Text {
-        textFormat: Text.PlainText
+    EmptyNote {
         objectName: "noHotel"
         anchors.centerIn: cityList
         visible: cityList.count === 0
-        width: parent.width - 40
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
         text: Core.ModelLocator.hotelListText
-        font.pixelSize: 15
-        color: "#777777"
     }
 }

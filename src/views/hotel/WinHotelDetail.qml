@@ -187,17 +187,11 @@ Core.WinHotelDetail {
             visible: screen.viewState === "map"
         }
 
-        Text {
-            textFormat: Text.PlainText
+        EmptyNote {
             objectName: "noHotel"
             anchors.centerIn: parent
             visible: !screen.hotel
-            width: parent.width - 40
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
             text: screen.noHotelText
-            font.pixelSize: 15
-            color: "#777777"
         }
     }
 

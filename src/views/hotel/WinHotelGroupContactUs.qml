@@ -34,16 +34,10 @@ Core.WinHotelGroupContactUs {
         }
     }
 
-    Text {
-        textFormat: Text.PlainText
+    EmptyNote {
         objectName: "noHotel"
         anchors.centerIn: contactList
         visible: contactList.count === 0
-        width: parent.width - 40
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
         text: Core.ModelLocator.hotelListText
-        font.pixelSize: 15
-        color: "#777777"
     }
 }

@@ -17,16 +17,10 @@ Core.WinHotelMap {
         title: screen.title
     }
 
-    Text {
-        textFormat: Text.PlainText
+    EmptyNote {
         objectName: "noHotel"
         anchors.centerIn: parent
         visible: !screen.hotel
-        width: parent.width - 40
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
         text: screen.noHotelText
-        font.pixelSize: 15
-        color: "#777777"
     }
 }

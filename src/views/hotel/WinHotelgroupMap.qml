@@ -17,16 +17,10 @@ Core.WinHotelgroupMap {
         title: screen.title
     }
 
-    Text {
-        textFormat: Text.PlainText
+    EmptyNote {
         objectName: "noHotel"
         anchors.centerIn: parent
         visible: Core.ModelLocator.hotelList.count === 0
-        width: parent.width - 40
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
         text: Core.ModelLocator.hotelListText
-        font.pixelSize: 15
-        color: "#777777"
     }
 }
