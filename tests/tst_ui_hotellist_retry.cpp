@@ -48,9 +48,9 @@ class TestUiHotelListRetry : public QObject
     }
 
     // As a start-up that failed.
-    bool failHotelList()
+    bool failHotelList(const QString &mode = QStringLiteral("close"))
     {
-        gw.setFault(hotelList, QStringLiteral("close"));
+        gw.setFault(hotelList, mode);
         ui.home();
         ModelLocator::i()->reloadHotelListForTests();
         const bool failed = ui.waitFor([] { return state() == QLatin1String("failed"); });
@@ -158,6 +158,35 @@ private slots:
             QTest::qWait(1500); // the map page draws
         ui.shoot(shot + QStringLiteral("_hotelsCame"));
         QCOMPARE(gw.count(hotelList), 2);
+        QCOMPARE(ui.dialogCount(), 0);
+    }
+
+    // An empty answer fails the list as a closed connection does. The branch list
+    // left while its request is on its way and opened again sends nothing more,
+    // and the list that lands fills the screen opened again.
+    void leftWhileAskingThenOpenedAgain()
+    {
+        const QString branches = QStringLiteral("qrc:/Solvane/views/booking/WinSubHotelList.qml");
+        QVERIFY(failHotelList(QStringLiteral("empty")));
+        QCOMPARE(ModelLocator::i()->hotelListText(),
+                 QStringLiteral("酒店信息加载失败，请稍后再试\n原因：服务器没有返回酒店信息"));
+        gw.clearFault(hotelList);
+        gw.reply(hotelList, hotelsAnswer);
+        gw.setHold(true);
+        QVERIFY(ui.open(branches));
+        QTRY_COMPARE(gw.count(hotelList), 1);
+        QCOMPARE(ui.text(QStringLiteral("noHotel")), QString::fromUtf8(ModelLocator::HOTELS_LOADING));
+        QVERIFY(ui.back());
+        QVERIFY(ui.waitForScreen(QStringLiteral("TestHome")));
+        QVERIFY(ui.open(branches));
+        QCOMPARE(state(), QStringLiteral("loading"));
+        QTest::qWait(200);
+        QCOMPARE(gw.count(hotelList), 1);
+        gw.setHold(false);
+        gw.releaseAll();
+        QVERIFY(ui.waitFor([&] { return ui.items(QStringLiteral("hotelName")).size() == 2; }));
+        QVERIFY(!ui.visible(QStringLiteral("noHotel")));
+        QCOMPARE(gw.count(hotelList), 1);
         QCOMPARE(ui.dialogCount(), 0);
     }
 
