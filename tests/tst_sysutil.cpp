@@ -1,3 +1,4 @@
+#include "SecretService.h"
 #include "ViewControl.h"
 #include "util/SysUtil.h"
 
@@ -46,6 +47,7 @@ class TestSysUtil : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SECRET_SERVICE();
         QStandardPaths::setTestModeEnabled(true);
         QFile::remove(SysUtil::settingsFileName());
         SysUtil::resetForTest();

@@ -6,6 +6,7 @@
 #include "ModelLocator.h"
 #include "ScreenBuilt.h"
 #include "ScreenDriver.h"
+#include "SecretService.h"
 #include "TestOrders.h"
 #include "ViewControl.h"
 #include "model/Card.h"
@@ -63,6 +64,7 @@ class TestUiLogin : public QObject
 private slots:
     void initTestCase()
     {
+        REQUIRE_SECRET_SERVICE();
         ModelLocator::setCityNameLookup([](const QString &) { return QStringLiteral("上海市"); });
         gw.reply("get_sub_hotel_list", R"({"hotels":[{"hotel_id":"11","name":"澜庭酒店人民广场店","city_code":"310100","allow_anonymous":true}]})");
         ScreenDriver::Options o;
