@@ -65,15 +65,18 @@ private slots:
         QVERIFY(ui.tap(firstHotel));
         QVERIFY(ui.waitForScreen("WinHotelDetail"));
         QTRY_VERIFY(ui.find("roomList")->property("count").toInt() > 0);
-        QTRY_VERIFY(roadMoney(ui.text("price")) > 0);
+        // The first room the screen offers for booking: which rooms are tight or
+        // full on a given day is the stand-in's draw, so the test reads it.
+        QString roomName;
+        QTRY_VERIFY(!(roomName = r.firstBookableRoom()).isEmpty());
+        QTRY_VERIFY(roadMoney(r.roomText(roomName, "price")) > 0);
         const QString hotelId = ModelLocator::i()->currentHotelId();
         QCOMPARE(Road::hotelName(qPrintable(hotelId)), hotelName);
-        const double publicPrice = roadMoney(ui.text("price"));
-        const QString roomName = ui.text("rname");
+        const double publicPrice = roadMoney(r.roomText(roomName, "price"));
         r.shot("hotel_detail");
 
         // Book: nobody is signed in, so the login comes first.
-        QVERIFY(ui.press("book"));
+        QVERIFY(r.book(roomName));
         QVERIFY(ui.waitForScreen("WinUserLogin"));
         QVERIFY(ModelLocator::i()->order());
         QVERIFY(ui.find("bookingBtn")->isVisible());
@@ -88,14 +91,13 @@ private slots:
         const Card *member = ModelLocator::i()->user();
         QCOMPARE(member->rate_code(), QStringLiteral("MEM"));
         QTRY_VERIFY(ui.find("roomList")->property("count").toInt() > 0);
-        QTRY_VERIFY(roadMoney(ui.text("price")) > 0 && roadMoney(ui.text("price")) < publicPrice);
-        QCOMPARE(ui.text("rname"), roomName);
-        const double memberPrice = roadMoney(ui.text("price"));
+        QTRY_VERIFY(roadMoney(r.roomText(roomName, "price")) > 0 && roadMoney(r.roomText(roomName, "price")) < publicPrice);
+        const double memberPrice = roadMoney(r.roomText(roomName, "price"));
         QCOMPARE(rec->last("search_hotel_rates").value("condition.rate_codes"), QStringLiteral("MEM"));
         QCOMPARE(rec->last("search_hotel_rates").value("condition.hotel_id"), hotelId);
         r.shot("hotel_detail_member");
 
-        QVERIFY(ui.press("book"));
+        QVERIFY(r.book(roomName));
         QVERIFY(ui.waitForScreen("WinCreateOrder"));
         QCOMPARE(ui.text("roomTypeName"), roomName);
         QCOMPARE(ui.text("stay"), day(0) + QStringLiteral(" 至 ") + day(1));

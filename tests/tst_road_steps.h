@@ -305,6 +305,16 @@ public:
         QQuickItem *it = row ? ui.find(QString::fromLatin1(what), row) : nullptr;
         return it ? it->property("text").toString() : QString();
     }
+    // The name of the first room row whose 预订 is open, empty when none is.
+    QString firstBookableRoom()
+    {
+        for (QQuickItem *book : ui.items(QStringLiteral("book"))) {
+            QQuickItem *label = book->isEnabled() ? ui.find(QStringLiteral("rname"), book->parentItem()) : nullptr;
+            if (label)
+                return label->property("text").toString();
+        }
+        return {};
+    }
     bool book(const QString &roomName)
     {
         QQuickItem *row = roomRow(roomName);
