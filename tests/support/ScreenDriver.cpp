@@ -115,6 +115,12 @@ void ScreenDriver::stop()
     if (!m_engine)
         return;
     closeDialogs();
+    // A web view that goes down with the engine can still be handed a navigation of
+    // its page and call into the engine being destroyed: the screens leave first.
+    if (win && ViewControl::i()->navigator()) {
+        home();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     m_engine.reset();
     win = nullptr;
 }
