@@ -2,6 +2,7 @@
 #include "sends/BookingSends.h"
 #include "sends/ListSends.h"
 #include "sends/MemberSends.h"
+#include "service/InFlight.h"
 
 #include <QtTest>
 
@@ -26,6 +27,8 @@ class TestRoadSends : public QObject
         return nullptr;
     }
 
+    static bool idle(ScreenDriver &ui) { return listsends::idle(ui); }
+
     // The words every unknown-outcome message carries.
     static bool saysOutcomeUnknown(const QString &text) { return text.contains(QStringLiteral("结果未知")); }
 
@@ -47,6 +50,9 @@ private slots:
         gw.clear();
         gw.forwardTo(server.url());
         ui.closeDialogs();
+        // Rows share members and gifts: none starts with the last row's unsure send.
+        idle(ui);
+        InFlight::instance()->dropAll(QString());
     }
 
     void sends_data()
@@ -90,6 +96,79 @@ private slots:
             QCOMPARE(gw.count(c->method), 1);
             QVERIFY(!c->showsSuccess(ui));
         }
+    }
+
+    // After a dropped answer the stand-in has done the work; the same control
+    // pressed again sends nothing until the guest says so, in a question that
+    // says the first may have gone through; "不提交" leaves the form usable and
+    // "再次提交" sends once more.
+    void pressedAgainAfterUnknown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("order") << QStringLiteral("order submit") << QStringLiteral("WinCreateOrder_unknownAgain");
+        QTest::newRow("question") << QStringLiteral("question") << QString();
+        QTest::newRow("gift application") << QStringLiteral("gift application") << QString();
+        QTest::newRow("review") << QStringLiteral("review") << QString();
+    }
+    void pressedAgainAfterUnknown()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shot);
+        const SendCase *c = find(name);
+        QVERIFY(c);
+        QVERIFY2(c->open(ui, gw), "the form did not come up");
+        gw.forget();
+        QVERIFY(gw.setFault(c->method, QStringLiteral("drop")));
+        QVERIFY(c->send(ui));
+        QVERIFY(ui.waitFor([this] { return saysOutcomeUnknown(ui.alertText()); }, 8000));
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(gw.clearFault(c->method));
+
+        // A bare press: asked, nothing sent.
+        QVERIFY(c->send(ui));
+        QTest::qWait(300);
+        QCOMPARE(gw.count(c->method), 1);
+        QCOMPARE(ui.dialogCount(), 1);
+        QCOMPARE(ui.text(QStringLiteral("panelTitle")), QStringLiteral("确认"));
+        QVERIFY2(ui.alertText().contains(QStringLiteral("结果未知")) && ui.alertText().contains(QStringLiteral("可能已经成功")),
+                 qPrintable(ui.alertText()));
+        QCOMPARE(ui.text(QStringLiteral("okBtn")), QStringLiteral("再次提交"));
+        QCOMPARE(ui.text(QStringLiteral("cancelBtn")), QStringLiteral("不提交"));
+        if (!shot.isEmpty())
+            ui.shoot(shot);
+        QVERIFY(ui.tap(QStringLiteral("cancelBtn")));
+        QTest::qWait(300);
+        QCOMPARE(ui.dialogCount(), 0);
+        QCOMPARE(gw.count(c->method), 1);
+
+        // Asked again on the next press; the guest's word sends it.
+        QVERIFY(c->send(ui));
+        QVERIFY(ui.waitFor([this] { return ui.dialogCount() == 1; }));
+        QCOMPARE(gw.count(c->method), 1);
+        QVERIFY(ui.tap(QStringLiteral("okBtn")));
+        QVERIFY(gw.waitFor(c->method, 2));
+        QVERIFY(idle(ui));
+        QCOMPARE(gw.count(c->method), 2);
+    }
+
+    // A refusal in the server's own words changed nothing: the next press sends
+    // without a question.
+    void aRefusalAsksNothing()
+    {
+        const SendCase *c = find(QStringLiteral("question"));
+        QVERIFY(c);
+        QVERIFY(c->open(ui, gw));
+        gw.forget();
+        QVERIFY(gw.setFault(c->method, QStringLiteral("server_failure")));
+        QVERIFY(c->send(ui));
+        QVERIFY(ui.waitForAlert());
+        QVERIFY(!saysOutcomeUnknown(ui.alertText()));
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(gw.clearFault(c->method));
+        QVERIFY(c->send(ui));
+        QVERIFY(gw.waitFor(c->method, 2));
+        QVERIFY(ui.waitFor([] { return bookingSends::anyDialogSays(QStringLiteral("留言成功")); }));
     }
 };
 
