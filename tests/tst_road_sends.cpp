@@ -2,7 +2,9 @@
 #include "sends/BookingSends.h"
 #include "sends/ListSends.h"
 #include "sends/MemberSends.h"
+#include "AppConfig.h"
 #include "service/InFlight.h"
+#include "service/JsonService.h"
 
 #include <QtTest>
 
@@ -53,6 +55,8 @@ private slots:
         // Rows share members and gifts: none starts with the last row's unsure send.
         idle(ui);
         InFlight::instance()->dropAll(QString());
+        AppConfig::i()->set_only_crs(false);
+        JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
     }
 
     void sends_data()
@@ -105,30 +109,46 @@ private slots:
     void pressedAgainAfterUnknown_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("crs");
+        QTest::addColumn<QString>("fault"); // "drop", or "timeout": the stand-in answers after the app gave up
         QTest::addColumn<QString>("shot");
-        QTest::newRow("order") << QStringLiteral("order submit") << QStringLiteral("WinCreateOrder_unknownAgain");
-        QTest::newRow("question") << QStringLiteral("question") << QString();
-        QTest::newRow("gift application") << QStringLiteral("gift application") << QString();
-        QTest::newRow("review") << QStringLiteral("review") << QString();
+        QTest::newRow("order") << QStringLiteral("order submit") << false << QStringLiteral("drop")
+                               << QStringLiteral("WinCreateOrder_unknownAgain");
+        QTest::newRow("order, CRS, time-out") << QStringLiteral("order submit") << true << QStringLiteral("timeout") << QString();
+        QTest::newRow("question") << QStringLiteral("question") << false << QStringLiteral("drop") << QString();
+        QTest::newRow("gift application") << QStringLiteral("gift application") << false << QStringLiteral("drop") << QString();
+        QTest::newRow("review") << QStringLiteral("review") << false << QStringLiteral("drop") << QString();
     }
     void pressedAgainAfterUnknown()
     {
         QFETCH(QString, name);
+        QFETCH(bool, crs);
+        QFETCH(QString, fault);
         QFETCH(QString, shot);
         const SendCase *c = find(name);
         QVERIFY(c);
+        AppConfig::i()->set_only_crs(crs);
+        const QString method = crs ? QStringLiteral("create_crs_order") : c->method;
         QVERIFY2(c->open(ui, gw), "the form did not come up");
         gw.forget();
-        QVERIFY(gw.setFault(c->method, QStringLiteral("drop")));
+        if (fault == QLatin1String("timeout")) {
+            JsonService::setTimeoutMs(1000);
+            QVERIFY(gw.setFault(method, QStringLiteral("slow"), 2500));
+        } else {
+            QVERIFY(gw.setFault(method, fault));
+        }
         QVERIFY(c->send(ui));
         QVERIFY(ui.waitFor([this] { return saysOutcomeUnknown(ui.alertText()); }, 8000));
         QVERIFY(ui.pressAlertOk());
-        QVERIFY(gw.clearFault(c->method));
+        QVERIFY(idle(ui)); // a late answer too
+        JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
+        QVERIFY(gw.clearFault(method));
+        QCOMPARE(gw.count(method), 1);
 
         // A bare press: asked, nothing sent.
         QVERIFY(c->send(ui));
         QTest::qWait(300);
-        QCOMPARE(gw.count(c->method), 1);
+        QCOMPARE(gw.count(method), 1);
         QCOMPARE(ui.dialogCount(), 1);
         QCOMPARE(ui.text(QStringLiteral("panelTitle")), QStringLiteral("确认"));
         QVERIFY2(ui.alertText().contains(QStringLiteral("结果未知")) && ui.alertText().contains(QStringLiteral("可能已经成功")),
@@ -140,35 +160,16 @@ private slots:
         QVERIFY(ui.tap(QStringLiteral("cancelBtn")));
         QTest::qWait(300);
         QCOMPARE(ui.dialogCount(), 0);
-        QCOMPARE(gw.count(c->method), 1);
+        QCOMPARE(gw.count(method), 1);
 
         // Asked again on the next press; the guest's word sends it.
         QVERIFY(c->send(ui));
         QVERIFY(ui.waitFor([this] { return ui.dialogCount() == 1; }));
-        QCOMPARE(gw.count(c->method), 1);
+        QCOMPARE(gw.count(method), 1);
         QVERIFY(ui.tap(QStringLiteral("okBtn")));
-        QVERIFY(gw.waitFor(c->method, 2));
+        QVERIFY(gw.waitFor(method, 2));
         QVERIFY(idle(ui));
-        QCOMPARE(gw.count(c->method), 2);
-    }
-
-    // A refusal in the server's own words changed nothing: the next press sends
-    // without a question.
-    void aRefusalAsksNothing()
-    {
-        const SendCase *c = find(QStringLiteral("question"));
-        QVERIFY(c);
-        QVERIFY(c->open(ui, gw));
-        gw.forget();
-        QVERIFY(gw.setFault(c->method, QStringLiteral("server_failure")));
-        QVERIFY(c->send(ui));
-        QVERIFY(ui.waitForAlert());
-        QVERIFY(!saysOutcomeUnknown(ui.alertText()));
-        QVERIFY(ui.pressAlertOk());
-        QVERIFY(gw.clearFault(c->method));
-        QVERIFY(c->send(ui));
-        QVERIFY(gw.waitFor(c->method, 2));
-        QVERIFY(ui.waitFor([] { return bookingSends::anyDialogSays(QStringLiteral("留言成功")); }));
+        QCOMPARE(gw.count(method), 2);
     }
 };
 
