@@ -12,6 +12,7 @@
 #include "views/components/Dialog.h"
 #include "views/components/TopScreen.h"
 
+#include <QPointer>
 #include <cmath>
 
 WinUserLogin::WinUserLogin(QQuickItem *parent) : QQuickItem(parent)
@@ -97,10 +98,14 @@ void WinUserLogin::login(const QString &cardNo, const QString &password, bool sa
     // have opened registration over it, or left it.
     const QVariant data = m_screenData;
     const bool nobodyBefore = !ModelLocator::i()->user();
+    QPointer<WinUserLogin> self(this);
     UserManager::signIn(cardNo, password,
                         InFlight::ending(key, ticket,
-                                         [cardNo, password, savePassword, data, nobodyBefore](const Answer &answer) {
-                                             answered(answer, cardNo, password, savePassword, data, nobodyBefore);
+                                         [self, cardNo, password, savePassword, data, nobodyBefore](const Answer &answer) {
+                                             if (self && isTopScreen(self))
+                                                 self->onComplete(answer, cardNo, password, savePassword);
+                                             else
+                                                 answered(answer, cardNo, password, savePassword, data, nobodyBefore);
                                          }),
                         InFlight::ending(key, ticket, [](const Fault &fault) {
                             Dialog::alert(failureText(fault), shownScreen<WinUserLogin>());
