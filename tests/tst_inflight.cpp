@@ -75,6 +75,9 @@ private slots:
         ml->setUser(card(first));
         InFlight::instance()->begin("member.histories");
         InFlight::instance()->begin("register");
+        // Sends whose outcome stayed unknown: a new member is not asked about the last one's.
+        InFlight::instance()->markUnsure("member.applyGift.1");
+        InFlight::instance()->markUnsure("order.create.1");
         int ran = 0;
         auto answer = ModelLocator::forUser([&ran](int n) { ran += n; });
         ml->setUser(then.isEmpty() ? nullptr : card(then));
@@ -82,6 +85,10 @@ private slots:
         QCOMPARE(ran, ends ? 0 : 1);
         QCOMPARE(InFlight::instance()->has("member.histories"), !ends);
         QVERIFY(InFlight::instance()->has("register")); // not the member's
+        QCOMPARE(InFlight::instance()->unsure("member.applyGift.1"), !ends);
+        QVERIFY(InFlight::instance()->unsure("order.create.1"));
+        InFlight::instance()->clearUnsure("order.create.1");
+        QVERIFY(!InFlight::instance()->unsure("order.create.1"));
     }
 };
 

@@ -54,6 +54,16 @@ class TestRoadMemberFaults : public QObject
         return hubOf(QStringLiteral("8800001"), QStringLiteral("lanting123"));
     }
 
+    // After an unknown outcome the same change goes again only on the guest's word:
+    // the question comes first, and its "再次提交" sends. A refusal asks nothing.
+    bool sendAgainIfAsked(const QString &mode)
+    {
+        if (mode == QLatin1String("server_failure"))
+            return true;
+        return ui.waitForAlert() && ui.text(QStringLiteral("panelTitle")) == QStringLiteral("确认")
+               && ui.alertText().contains(QStringLiteral("结果未知")) && ui.tap(QStringLiteral("okBtn"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -202,11 +212,13 @@ private slots:
                     > 0);
         } else if (road == QLatin1String("review")) {
             QVERIFY(ui.tap(control));
+            QVERIFY(sendAgainIfAsked(mode));
             QVERIFY(ui.waitForAlert());
             QCOMPARE(ui.alertText(), slow ? QStringLiteral("该次入住已点评过") : QStringLiteral("点评成功"));
             QVERIFY(ui.pressAlertOk());
         } else if (road == QLatin1String("apply")) {
             QVERIFY(ui.tap(control));
+            QVERIFY(sendAgainIfAsked(mode));
             QVERIFY(ui.waitForAlert());
             QCOMPARE(ui.alertText(), QStringLiteral("您的申请已经提交给酒店\n请等待酒店的审核！"));
             QVERIFY(ui.pressAlertOk());

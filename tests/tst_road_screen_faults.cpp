@@ -67,6 +67,13 @@ class TestRoadScreenFaults : public QObject
         return number;
     }
 
+    // The question after an unknown outcome, and the guest's "再次提交".
+    bool sendAgainWhenAsked()
+    {
+        return ui.waitForAlert() && ui.text(QStringLiteral("panelTitle")) == QStringLiteral("确认")
+               && ui.alertText().contains(QStringLiteral("结果未知")) && ui.tap(QStringLiteral("okBtn"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -240,10 +247,22 @@ private slots:
             QCOMPARE(SysUtil::getCookieString(ViewControl::SAVED_PASSWORD), QString());
         }
 
-        // The server is well again: the same press goes through.
+        // The server is well again: the same press goes through, after an unknown
+        // outcome of a change once the guest has said to send it again.
         JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
         QVERIFY(server.clearFault(method));
+        if (road == QLatin1String("cancel") && mode == QLatin1String("slow")) {
+            // The stand-in cancelled it: the detail asked for the order again and
+            // says so, with no second cancellation to offer.
+            QTRY_COMPARE(ui.text("statusDesc"), QStringLiteral("已取消"));
+            QVERIFY(!ui.visible(control));
+            QCOMPARE(stored->order(number).value("order_status").toInt(), 3);
+            QVERIFY(idle());
+            return;
+        }
         QVERIFY(onRelease ? ui.tap(control) : ui.press(control));
+        if (road == QLatin1String("order") && !serverFailure)
+            QVERIFY(sendAgainWhenAsked());
         if (road == QLatin1String("order")) {
             QTRY_VERIFY_WITH_TIMEOUT(!r.successNumber().isEmpty(), 10000);
             QStringList added = stored->ids();
@@ -364,6 +383,8 @@ private slots:
         QVERIFY(server.clearFault(method));
         if (road == QLatin1String("question")) {
             QVERIFY(ui.tap("submitBtn"));
+            if (!serverFailure)
+                QVERIFY(sendAgainWhenAsked());
             QVERIFY(ui.waitForAlert());
             QCOMPARE(ui.alertText(), QStringLiteral("留言成功"));
             QVERIFY(ui.pressAlertOk());

@@ -2,6 +2,9 @@
 #include "sends/BookingSends.h"
 #include "sends/ListSends.h"
 #include "sends/MemberSends.h"
+#include "AppConfig.h"
+#include "service/InFlight.h"
+#include "service/JsonService.h"
 
 #include <QtTest>
 
@@ -26,6 +29,8 @@ class TestRoadSends : public QObject
         return nullptr;
     }
 
+    static bool idle(ScreenDriver &ui) { return listsends::idle(ui); }
+
     // The words every unknown-outcome message carries.
     static bool saysOutcomeUnknown(const QString &text) { return text.contains(QStringLiteral("结果未知")); }
 
@@ -47,6 +52,11 @@ private slots:
         gw.clear();
         gw.forwardTo(server.url());
         ui.closeDialogs();
+        // Rows share members and gifts: none starts with the last row's unsure send.
+        idle(ui);
+        InFlight::instance()->dropAll(QString());
+        AppConfig::i()->set_only_crs(false);
+        JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
     }
 
     void sends_data()
@@ -90,6 +100,76 @@ private slots:
             QCOMPARE(gw.count(c->method), 1);
             QVERIFY(!c->showsSuccess(ui));
         }
+    }
+
+    // After a dropped answer the stand-in has done the work; the same control
+    // pressed again sends nothing until the guest says so, in a question that
+    // says the first may have gone through; "不提交" leaves the form usable and
+    // "再次提交" sends once more.
+    void pressedAgainAfterUnknown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("crs");
+        QTest::addColumn<QString>("fault"); // "drop", or "timeout": the stand-in answers after the app gave up
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("order") << QStringLiteral("order submit") << false << QStringLiteral("drop")
+                               << QStringLiteral("WinCreateOrder_unknownAgain");
+        QTest::newRow("order, CRS, time-out") << QStringLiteral("order submit") << true << QStringLiteral("timeout") << QString();
+        QTest::newRow("question") << QStringLiteral("question") << false << QStringLiteral("drop") << QString();
+        QTest::newRow("gift application") << QStringLiteral("gift application") << false << QStringLiteral("drop") << QString();
+        QTest::newRow("review") << QStringLiteral("review") << false << QStringLiteral("drop") << QString();
+    }
+    void pressedAgainAfterUnknown()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, crs);
+        QFETCH(QString, fault);
+        QFETCH(QString, shot);
+        const SendCase *c = find(name);
+        QVERIFY(c);
+        AppConfig::i()->set_only_crs(crs);
+        const QString method = crs ? QStringLiteral("create_crs_order") : c->method;
+        QVERIFY2(c->open(ui, gw), "the form did not come up");
+        gw.forget();
+        if (fault == QLatin1String("timeout")) {
+            JsonService::setTimeoutMs(1000);
+            QVERIFY(gw.setFault(method, QStringLiteral("slow"), 2500));
+        } else {
+            QVERIFY(gw.setFault(method, fault));
+        }
+        QVERIFY(c->send(ui));
+        QVERIFY(ui.waitFor([this] { return saysOutcomeUnknown(ui.alertText()); }, 8000));
+        QVERIFY(ui.pressAlertOk());
+        QVERIFY(idle(ui)); // a late answer too
+        JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
+        QVERIFY(gw.clearFault(method));
+        QCOMPARE(gw.count(method), 1);
+
+        // A bare press: asked, nothing sent.
+        QVERIFY(c->send(ui));
+        QTest::qWait(300);
+        QCOMPARE(gw.count(method), 1);
+        QCOMPARE(ui.dialogCount(), 1);
+        QCOMPARE(ui.text(QStringLiteral("panelTitle")), QStringLiteral("确认"));
+        QVERIFY2(ui.alertText().contains(QStringLiteral("结果未知")) && ui.alertText().contains(QStringLiteral("可能已经成功")),
+                 qPrintable(ui.alertText()));
+        QCOMPARE(ui.text(QStringLiteral("okBtn")), QStringLiteral("再次提交"));
+        QCOMPARE(ui.text(QStringLiteral("cancelBtn")), QStringLiteral("不提交"));
+        if (!shot.isEmpty())
+            ui.shoot(shot);
+        QVERIFY(ui.tap(QStringLiteral("cancelBtn")));
+        QTest::qWait(300);
+        QCOMPARE(ui.dialogCount(), 0);
+        QCOMPARE(gw.count(method), 1);
+
+        // Asked again on the next press; the guest's word sends it.
+        QVERIFY(c->send(ui));
+        QVERIFY(ui.waitFor([this] { return ui.dialogCount() == 1; }));
+        QCOMPARE(gw.count(method), 1);
+        QVERIFY(ui.tap(QStringLiteral("okBtn")));
+        QVERIFY(gw.waitFor(method, 2));
+        QVERIFY(idle(ui));
+        QCOMPARE(gw.count(method), 2);
     }
 };
 

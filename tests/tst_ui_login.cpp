@@ -13,6 +13,7 @@
 #include "model/Order.h"
 #include "util/SysUtil.h"
 #include "views/usercenter/WinUserLogin.h"
+#include "views/usercenter/WinUserLogin.h"
 
 namespace {
 const QByteArray memberAnswer =
@@ -351,17 +352,23 @@ private slots:
         QTRY_COMPARE(levelNames(), reachableLevels({"TestHome", "WinUserLogin", "WinResetPassword"}));
     }
 
-    void answerAfterLeavingDoesNothing()
+    // The guest backed out of the login before its answer: it takes no effect
+    // (nobody signed in, nothing stored, no move), and the guest is told so.
+    void answerAfterLeavingTakesNoEffect()
     {
         gw.reply("card_login", memberAnswer, 200, 400);
         openLogin();
         typeAndLogin(QStringLiteral("8001"), QStringLiteral("pw"), true);
         QVERIFY(ui.press("backBtn"));
         QVERIFY(ui.waitForScreen("TestHome"));
-        QTRY_VERIFY(ModelLocator::i()->user()); // the sign-in itself still happens
-        QTest::qWait(200);
+        QVERIFY(ui.waitForAlert());
+        QCOMPARE(ui.alertText(), QString::fromUtf8(WinUserLogin::NOT_TAKEN_TEXT));
+        QCOMPARE(ModelLocator::i()->user(), nullptr);
+        QCOMPARE(SysUtil::getCookieString(cardKey), QString());
+        QCOMPARE(SysUtil::getCookieString(passwordKey), QString());
         QCOMPARE(levelNames(), QStringList{"TestHome"});
-        QCOMPARE(ui.dialogCount(), 0);
+        QCOMPARE(ui.dialogCount(), 1);
+        QVERIFY(ui.pressAlertOk());
     }
 
     // Last: these build the app state again, as the next start of the app does.

@@ -415,6 +415,13 @@ private slots:
         QVERIFY(pickScore(3, 4));
         QVERIFY(m.gw.clearFault(QStringLiteral("add_review")));
         QVERIFY(ui.tap(QStringLiteral("submitBtn")));
+        if (mode == QLatin1String("close")) {
+            // The first may have been taken: sent again only on the guest's word.
+            QVERIFY(ui.waitForAlert());
+            QCOMPARE(ui.text(QStringLiteral("panelTitle")), QStringLiteral("确认"));
+            QCOMPARE(m.gw.count(QStringLiteral("add_review")), 1);
+            QVERIFY(ui.tap(QStringLiteral("okBtn")));
+        }
         QVERIFY(ui.waitForAlert());
         QCOMPARE(ui.alertText(), QStringLiteral("点评成功"));
         QCOMPARE(m.gw.count(QStringLiteral("add_review")), 2);

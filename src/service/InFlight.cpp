@@ -33,8 +33,14 @@ void InFlight::end(const QString &key, quint64 ticket)
     emit changed();
 }
 
+void InFlight::markUnsure(const QString &key)
+{
+    m_unsure.insert(key);
+}
+
 void InFlight::dropAll(const QString &prefix)
 {
+    m_unsure.removeIf([&prefix](const QString &key) { return key.startsWith(prefix); });
     bool any = false;
     for (auto it = m_keys.begin(); it != m_keys.end();) {
         if (it.key().startsWith(prefix)) {

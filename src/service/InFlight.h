@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QQmlEngine>
+#include <QSet>
 #include <QString>
 #include <type_traits>
 #include <utility>
@@ -41,8 +42,15 @@ public:
     // Whether ticket is still the live ticket of key: an answer whose key was
     // dropped (the member logged out) must not act.
     bool live(const QString &key, quint64 ticket) const { return ticket && m_keys.value(key) == ticket; }
-    // Drops every key that starts with prefix.
+    // Drops every key that starts with prefix, in flight or unsure.
     void dropAll(const QString &prefix);
+
+    // A send under key that ended without a word on its outcome (a time-out, a
+    // dropped answer): the change may have been made. The same change is not sent
+    // again on a bare press while the mark stands (ResendGuard asks first).
+    void markUnsure(const QString &key);
+    void clearUnsure(const QString &key) { m_unsure.remove(key); }
+    bool unsure(const QString &key) const { return m_unsure.contains(key); }
     int revision() const { return m_revision; }
 
     // A callback that ends key, then runs fn, with whatever arguments it gets.
@@ -68,6 +76,7 @@ private:
     InFlight() = default;
 
     QHash<QString, quint64> m_keys;
+    QSet<QString> m_unsure;
     quint64 m_next = 0;
     int m_revision = 0;
 };

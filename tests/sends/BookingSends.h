@@ -83,9 +83,9 @@ inline QList<SendCase> bookingSendCases()
         return ui.waitForScreen(QStringLiteral("WinOrderDetail"));
     };
     cancel.send = [](ScreenDriver &ui) { return ui.tap(QStringLiteral("cancelBtn")); };
-    cancel.showsSuccess = [](ScreenDriver &ui) {
-        return anyDialogSays(QStringLiteral("取消成功")) || ui.text(QStringLiteral("statusDesc")) == QStringLiteral("已取消");
-    };
+    // Told done. (After a lost answer the detail asks for the order again and may
+    // show 已取消 as the server says it: that is the server's word, not a claim.)
+    cancel.showsSuccess = [](ScreenDriver &) { return anyDialogSays(QStringLiteral("取消成功")); };
 
     SendCase question;
     question.name = QStringLiteral("question");

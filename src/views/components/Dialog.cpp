@@ -84,6 +84,17 @@ QQuickItem *Dialog::confirm(const QString &text, QObject *parent, bool modal, Ha
     return open(text, false, parent, modal, std::move(onOK));
 }
 
+QQuickItem *Dialog::confirm(const QString &text, QObject *parent, const QString &okText, const QString &cancelText,
+                            Handler onOK)
+{
+    QQuickItem *popup = open(text, false, parent, true, std::move(onOK));
+    if (popup) {
+        popup->setProperty("okText", okText);
+        popup->setProperty("cancelText", cancelText);
+    }
+    return popup;
+}
+
 static Dialog::Handler takeDialog(QQuickItem *popup, bool *found)
 {
     *found = false;

@@ -23,6 +23,9 @@ public:
     // window is up to show it.
     static QQuickItem *alert(const QString &text, QObject *parent = nullptr, bool modal = true, Handler onOK = {});
     static QQuickItem *confirm(const QString &text, QObject *parent = nullptr, bool modal = true, Handler onOK = {});
+    // A modal confirmation whose two controls say what they do ("再次提交", "不提交").
+    static QQuickItem *confirm(const QString &text, QObject *parent, const QString &okText, const QString &cancelText,
+                               Handler onOK);
 
     // The OK and cancel controls of a pop-up.
     static void okHandler(QQuickItem *popup);

@@ -10,6 +10,9 @@ Rectangle {
     property string text
     property bool isAlert: false
     property bool modal: true
+    // The captions of a confirmation's two controls.
+    property string okText: "确定"
+    property string cancelText: "取消"
     color: Qt.rgba(0, 0, 0, 0.5)
 
     // Modal: the veil takes every touch; a tap on it does nothing.
@@ -91,7 +94,7 @@ Rectangle {
                 SkinnedButton {
                     id: cancelBtn
                     objectName: "cancelBtn"
-                    text: "取消"
+                    text: root.cancelText
                     width: 100
                     height: 44
                     background: ButtonSkin { host: cancelBtn.skinHost }
@@ -100,7 +103,7 @@ Rectangle {
                 SkinnedButton {
                     id: okBtn
                     objectName: "okBtn"
-                    text: "确定"
+                    text: root.okText
                     width: 100
                     height: 44
                     background: ButtonSkin { host: okBtn.skinHost }

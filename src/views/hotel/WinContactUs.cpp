@@ -8,6 +8,7 @@
 #include "util/ValidUtil.h"
 #include "views/HomeView.h"
 #include "views/components/Dialog.h"
+#include "views/components/ResendGuard.h"
 #include "views/components/TopScreen.h"
 
 #include <QPointer>
@@ -55,15 +56,24 @@ bool WinContactUs::submitEnabled() const
     return !InFlight::instance()->has(QString::fromLatin1(SEND_KEY));
 }
 
+QString WinContactUs::howToCheck()
+{
+    AppConfig *config = AppConfig::i();
+    const QString phone = !config->booking_phone().isEmpty() ? config->booking_phone() : config->phone();
+    return phone.isEmpty() ? QString() : QStringLiteral("如需确认，请拨打电话") + phone + QStringLiteral("。");
+}
+
 QString WinContactUs::faultText(const Fault &fault)
 {
     if (!fault.outcomeUnknown())
         return fault.message();
-    AppConfig *config = AppConfig::i();
-    const QString phone = !config->booking_phone().isEmpty() ? config->booking_phone() : config->phone();
-    return Fault::unknownOutcomeText(QStringLiteral("留言提交"), fault.message(),
-                                     phone.isEmpty() ? QString()
-                                                     : QStringLiteral("如需确认，请拨打电话") + phone + QStringLiteral("。"));
+    return Fault::unknownOutcomeText(QStringLiteral("留言提交"), fault.message(), howToCheck());
+}
+
+QString WinContactUs::unsureKey(const QString &name, const QString &mobile, const QString &email, const QString &content)
+{
+    // The same question from the same asker is the same change; another one is not.
+    return QStringLiteral("question.") + QStringList{name, mobile, email, content}.join(QChar(0x1f));
 }
 
 void WinContactUs::init()
@@ -82,6 +92,13 @@ void WinContactUs::submit(const QString &name, const QString &mobile, const QStr
         Dialog::alert(message, this);
         return;
     }
+    const QString unsure = unsureKey(name, mobile, email, content);
+    QPointer<WinContactUs> self(this);
+    if (ResendGuard::asks(unsure, QStringLiteral("留言提交"), howToCheck(), this, [self, name, mobile, email, content] {
+            if (self && isTopScreen(self))
+                self->submit(name, mobile, email, content);
+        }))
+        return;
     const QString key = QString::fromLatin1(SEND_KEY);
     const quint64 ticket = InFlight::instance()->begin(key);
     if (!ticket)
@@ -90,13 +107,15 @@ void WinContactUs::submit(const QString &name, const QString &mobile, const QStr
     // again), else over whatever screen is up; no other screen is popped for it.
     HotelManager::addQuestion(question(name, mobile, email, content),
                               InFlight::ending(key, ticket,
-                                               [](const Answer &) {
+                                               [unsure](const Answer &) {
+                                                   ResendGuard::ended(unsure);
                                                    if (WinContactUs *form = shownScreen<WinContactUs>())
                                                        form->addQuestionSuccess();
                                                    else
                                                        Dialog::alert(QString::fromUtf8(SENT));
                                                }),
-                              InFlight::ending(key, ticket, [](const Fault &fault) {
+                              InFlight::ending(key, ticket, [unsure](const Fault &fault) {
+                                  ResendGuard::ended(unsure, fault);
                                   // The form keeps its input and is usable again.
                                   Dialog::alert(faultText(fault), shownScreen<WinContactUs>());
                               }));

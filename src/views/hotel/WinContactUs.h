@@ -35,6 +35,10 @@ public:
     // What the guest is told for a failed send: the reason, or that nobody knows
     // whether the question arrived.
     static QString faultText(const Fault &fault);
+    // How the guest finds out whether a question whose answer did not come arrived.
+    static QString howToCheck();
+    // The key under which a question whose outcome stayed unknown is remembered.
+    static QString unsureKey(const QString &name, const QString &mobile, const QString &email, const QString &content);
 
     Q_INVOKABLE void init();
     Q_INVOKABLE void submit(const QString &name, const QString &mobile, const QString &email, const QString &content);

@@ -11,6 +11,7 @@
 #include "util/CloneUtil.h"
 #include "util/ValidUtil.h"
 #include "views/components/Dialog.h"
+#include "views/components/ResendGuard.h"
 #include "views/components/TopScreen.h"
 
 namespace {
@@ -111,6 +112,11 @@ QString WinCreateOrder::failureText(const QString &reason)
 
 QString WinCreateOrder::unknownOutcomeText(const QString &reason, bool member)
 {
+    return Fault::unknownOutcomeText(QStringLiteral("订单提交"), reason, howToCheck(member));
+}
+
+QString WinCreateOrder::howToCheck(bool member)
+{
     AppConfig *config = AppConfig::i();
     const QString phone = !config->booking_phone().isEmpty() ? config->booking_phone() : config->phone();
     QString how;
@@ -121,7 +127,7 @@ QString WinCreateOrder::unknownOutcomeText(const QString &reason, bool member)
     else if (!member)
         how = QStringLiteral("请先联系酒店查询");
     how += QStringLiteral("，确认订单没有生成后再重新预订。");
-    return Fault::unknownOutcomeText(QStringLiteral("订单提交"), reason, how);
+    return how;
 }
 
 QString WinCreateOrder::faultText(const Fault &fault, bool member)
@@ -166,6 +172,14 @@ void WinCreateOrder::confirm()
     }
     const QString key = sendKeyOf(order);
     m_sendKey = key;
+    const bool member = !order->card_no().isEmpty();
+    // The last submission of this order may have booked it: not again unasked.
+    QPointer<WinCreateOrder> self(this);
+    if (ResendGuard::asks(key, QStringLiteral("订单提交"), howToCheck(member), this, [self] {
+            if (self && isTopScreen(self))
+                self->confirm();
+        }))
+        return;
     const quint64 ticket = InFlight::instance()->begin(key);
     if (!ticket)
         return; // already on its way
@@ -174,10 +188,14 @@ void WinCreateOrder::confirm()
         order->setProperty(noteAddedKey, true);
     }
     const QPointer<Order> sent(order);
-    const bool member = !order->card_no().isEmpty();
-    BookingManager::createOrder(
-        order, InFlight::ending(key, ticket, [sent](const Answer &answer) { orderAnswered(sent, answer); }),
-        InFlight::ending(key, ticket, [sent, member](const Fault &fault) { orderFaulted(sent, member, fault); }));
+    BookingManager::createOrder(order, InFlight::ending(key, ticket, [sent, key](const Answer &answer) {
+                                    ResendGuard::ended(key);
+                                    orderAnswered(sent, answer);
+                                }),
+                                InFlight::ending(key, ticket, [sent, member, key](const Fault &fault) {
+                                    ResendGuard::ended(key, fault);
+                                    orderFaulted(sent, member, fault);
+                                }));
 }
 
 void WinCreateOrder::orderSuccess(const Answer &answer)

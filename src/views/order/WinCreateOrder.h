@@ -38,6 +38,8 @@ public:
     // before checking, and how to check (the member's pending orders, the
     // booking telephone).
     static QString unknownOutcomeText(const QString &reason, bool member);
+    // How the guest finds out whether an order whose answer did not come was booked.
+    static QString howToCheck(bool member);
     // What the guest is told for a failed submission: unknown outcome, or the
     // failure text with the reason.
     static QString faultText(const Fault &fault, bool member);

@@ -6,6 +6,9 @@
 #include "model/Order.h"
 #include "service/BookingManager.h"
 #include "service/InFlight.h"
+#include "util/CloneUtil.h"
+
+#include <QJsonObject>
 
 #include <QPointer>
 #include "views/components/Dialog.h"
@@ -122,12 +125,33 @@ void WinOrderDetail::cancel()
                                                      else
                                                          Dialog::alert(QString::fromUtf8(CANCELLED));
                                                  }),
-                                InFlight::ending(key, ticket, [sent, id](const Fault &fault) {
+                                InFlight::ending(key, ticket, [sent, id, contact = contactOf(o)](const Fault &fault) {
+                                    // Lost on the way back, or refused (already cancelled, say): the
+                                    // order is asked for again and shows the status the server gives.
+                                    if (fault.kind() != Fault::NotSent)
+                                        refresh(sent, id, contact);
                                     if (WinOrderDetail *d = detailOf(sent, id))
                                         d->cancelOrderFailed(fault);
                                     else
                                         Dialog::alert(cancelFaultText(fault));
                                 }));
+}
+
+void WinOrderDetail::refresh(const QPointer<Order> &order, const QString &roomOrderId, const QString &contact)
+{
+    BookingManager::getOrderDetail(
+        roomOrderId, contact,
+        [order, roomOrderId](const Answer &answer) {
+            const QJsonObject fresh = answer.value().toObject().value(QStringLiteral("order")).toObject();
+            if (fresh.isEmpty())
+                return;
+            if (order)
+                CloneUtil::fillJson(order, fresh);
+            // A detail looked up again meanwhile shows a record of its own.
+            if (WinOrderDetail *d = detailOf(order, roomOrderId); d && d->order() != order)
+                CloneUtil::fillJson(d->order(), fresh);
+        },
+        [](const Fault &) {}); // the guest was told the outcome is not known, and how to check
 }
 
 void WinOrderDetail::cancelOrderSuccess(const Answer &)

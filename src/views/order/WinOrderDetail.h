@@ -2,6 +2,7 @@
 
 #include "service/Answer.h"
 #include "service/Fault.h"
+#include <QPointer>
 #include <QQuickItem>
 #include <QString>
 #include <QVariant>
@@ -53,5 +54,8 @@ signals:
     void cancellingChanged();
 
 private:
+    // Asks for the order again and shows what the server says of it.
+    static void refresh(const QPointer<Order> &order, const QString &roomOrderId, const QString &contact);
+
     QVariant m_screenData;
 };

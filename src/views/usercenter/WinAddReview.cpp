@@ -7,10 +7,12 @@
 #include "service/UserManager.h"
 #include "util/I18nUtil.h"
 #include "views/components/Dialog.h"
+#include "views/components/ResendGuard.h"
 #include "views/components/TopScreen.h"
 #include "views/usercenter/ReviewData.h"
 #include "views/usercenter/ScoreChoice.h"
 #include "views/usercenter/SendOutcome.h"
+#include "views/usercenter/WinMemberHistories.h"
 
 WinAddReview::WinAddReview(QQuickItem *parent) : QQuickItem(parent)
 {
@@ -97,16 +99,27 @@ void WinAddReview::submit(const QString &content)
     if (!d || !submitEnabled() || !ModelLocator::i()->user() || d->review_rates().isEmpty())
         return;
     const QString key = d->sendKey();
+    QPointer<WinAddReview> self(this);
+    if (ResendGuard::asks(key, QString::fromUtf8(ACTION), QString::fromUtf8(HOW_TO_CHECK), this, [self, content] {
+            if (self && isTopScreen(self))
+                self->submit(content);
+        }))
+        return;
     const quint64 ticket = InFlight::instance()->begin(key);
     if (!ticket)
         return;
     const int historyId = d->history_id();
     const QPointer<ReviewData> data(d);
+    // The stays list's record, held apart from the form's data: the member may
+    // leave the form (which drops its data) before the answer comes.
+    const QPointer<MemberHistory> stay(d->stay());
     UserManager::addReview(historyId, content, d->review_rates(),
-                           InFlight::ending(key, ticket, ModelLocator::forUser([data, historyId](const Answer &answer) {
-                               answered(data, historyId, answer);
+                           InFlight::ending(key, ticket, ModelLocator::forUser([data, stay, historyId, key](const Answer &answer) {
+                               ResendGuard::ended(key);
+                               answered(data, stay, historyId, answer);
                            })),
-                           InFlight::ending(key, ticket, ModelLocator::forUser([historyId](const Fault &fault) {
+                           InFlight::ending(key, ticket, ModelLocator::forUser([historyId, key](const Fault &fault) {
+                               ResendGuard::ended(key, fault);
                                failed(historyId, fault);
                            })));
 }
@@ -117,15 +130,18 @@ WinAddReview *WinAddReview::shownFormOf(int historyId)
     return form && form->review() && form->review()->history_id() == historyId ? form : nullptr;
 }
 
-void WinAddReview::answered(const QPointer<ReviewData> &data, int historyId, const Answer &answer)
+void WinAddReview::answered(const QPointer<ReviewData> &data, const QPointer<MemberHistory> &stay, int historyId,
+                            const Answer &answer)
 {
     // The answer need not name the review; any id above 0 marks the stay reviewed.
     const int reviewId = answer.whole(QStringLiteral("review_id")) > 0 ? answer.whole(QStringLiteral("review_id")) : 1;
-    if (data) {
+    if (data)
         data->setReviewed();
-        if (MemberHistory *stay = data->stay())
-            stay->set_mms_review_id(reviewId);
-    }
+    if (stay)
+        stay->set_mms_review_id(reviewId);
+    // A stays list fetched again meanwhile holds a record of its own for the stay.
+    if (auto *stays = shownScreen<WinMemberHistories>())
+        stays->markReviewed(historyId, reviewId);
     if (WinAddReview *form = shownFormOf(historyId)) {
         form->review()->setReviewed();
         form->reviewSuccess(answer);
@@ -136,9 +152,7 @@ void WinAddReview::answered(const QPointer<ReviewData> &data, int historyId, con
 
 void WinAddReview::failed(int historyId, const Fault &fault)
 {
-    const QString text = SendOutcome::failureText(
-        fault, QStringLiteral("点评提交"),
-        QStringLiteral("请回到会员中心重新打开入住历史：这次入住显示“已点评”即已提交，无需再写。"));
+    const QString text = SendOutcome::failureText(fault, QString::fromUtf8(ACTION), QString::fromUtf8(HOW_TO_CHECK));
     SendOutcome::tell(shownFormOf(historyId), text);
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+class MemberHistory;
 class ReviewData;
 
 // The review form of one stay: six rating buttons through the score picker, a
@@ -28,6 +29,8 @@ class WinAddReview : public QQuickItem
 public:
     static constexpr const char *WIN_CHOOSE_REVIEW_SCORE = "qrc:/Solvane/views/usercenter/WinChooseReviewScore.qml";
     static constexpr const char *SUCCESS_TEXT = "点评成功";
+    static constexpr const char *ACTION = "点评提交";
+    static constexpr const char *HOW_TO_CHECK = "请回到会员中心重新打开入住历史：这次入住显示“已点评”即已提交，无需再写。";
 
     explicit WinAddReview(QQuickItem *parent = nullptr);
 
@@ -57,7 +60,8 @@ signals:
 private:
     // The answer lands whatever screen is up: the stay is marked reviewed, and the
     // guest is told once, by the stay's form when it is on top, else by the app.
-    static void answered(const QPointer<ReviewData> &data, int historyId, const Answer &answer);
+    static void answered(const QPointer<ReviewData> &data, const QPointer<MemberHistory> &stay, int historyId,
+                         const Answer &answer);
     static void failed(int historyId, const Fault &fault);
     // The form of that stay when it is the screen on top.
     static WinAddReview *shownFormOf(int historyId);

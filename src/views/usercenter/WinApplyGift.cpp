@@ -1,5 +1,7 @@
 #include "views/usercenter/WinApplyGift.h"
 
+#include <QPointer>
+
 #include "ModelLocator.h"
 #include "ViewControl.h"
 #include "model/Card.h"
@@ -8,6 +10,7 @@
 #include "service/InFlight.h"
 #include "service/UserManager.h"
 #include "views/components/Dialog.h"
+#include "views/components/ResendGuard.h"
 #include "views/components/TopScreen.h"
 #include "views/usercenter/SendOutcome.h"
 #include "views/usercenter/WinGifts.h"
@@ -63,6 +66,12 @@ void WinApplyGift::submit()
     }
     const int giftId = g->id();
     const QString key = sendKey(giftId);
+    QPointer<WinApplyGift> self(this);
+    if (ResendGuard::asks(key, QString::fromUtf8(ACTION), QString::fromUtf8(HOW_TO_CHECK), this, [self] {
+            if (self && isTopScreen(self))
+                self->submit();
+        }))
+        return;
     const quint64 ticket = InFlight::instance()->begin(key);
     if (!ticket)
         return;
@@ -72,10 +81,12 @@ void WinApplyGift::submit()
     application.set_card_type_id(member->card_type_id());
     application.set_gift_quantity(m_quantity);
     UserManager::applyGift(&application,
-                           InFlight::ending(key, ticket, ModelLocator::forUser([giftId](const Answer &answer) {
+                           InFlight::ending(key, ticket, ModelLocator::forUser([giftId, key](const Answer &answer) {
+                               ResendGuard::ended(key);
                                answered(giftId, answer);
                            })),
-                           InFlight::ending(key, ticket, ModelLocator::forUser([giftId](const Fault &fault) {
+                           InFlight::ending(key, ticket, ModelLocator::forUser([giftId, key](const Fault &fault) {
+                               ResendGuard::ended(key, fault);
                                failed(giftId, fault);
                            })));
 }
@@ -96,9 +107,7 @@ void WinApplyGift::answered(int giftId, const Answer &answer)
 
 void WinApplyGift::failed(int giftId, const Fault &fault)
 {
-    const QString text = SendOutcome::failureText(
-        fault, QStringLiteral("奖品申请"),
-        QStringLiteral("请先到会员中心的奖品申请列表查看这次申请是否已经提交，再决定是否重新申请。"));
+    const QString text = SendOutcome::failureText(fault, QString::fromUtf8(ACTION), QString::fromUtf8(HOW_TO_CHECK));
     SendOutcome::tell(shownFormOf(giftId), text);
 }
 

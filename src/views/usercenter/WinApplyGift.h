@@ -22,6 +22,8 @@ class WinApplyGift : public QQuickItem
     Q_PROPERTY(bool submitEnabled READ submitEnabled NOTIFY submitEnabledChanged)
 public:
     static constexpr const char *SUCCESS_TEXT = "您的申请已经提交给酒店\n请等待酒店的审核！";
+    static constexpr const char *ACTION = "奖品申请";
+    static constexpr const char *HOW_TO_CHECK = "请先到会员中心的奖品申请列表查看这次申请是否已经提交，再决定是否重新申请。";
 
     explicit WinApplyGift(QQuickItem *parent = nullptr);
 

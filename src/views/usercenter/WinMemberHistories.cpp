@@ -26,3 +26,11 @@ bool WinMemberHistories::addReview(int row)
     ViewControl::i()->push(WIN_ADD_REVIEW, QVariant::fromValue<QObject *>(review));
     return true;
 }
+
+void WinMemberHistories::markReviewed(int historyId, int reviewId)
+{
+    RecordList *stays = list();
+    for (int row = 0; stays && row < stays->count(); ++row)
+        if (auto *stay = stays->at<MemberHistory>(row); stay && stay->id() == historyId && stay->mms_review_id() <= 0)
+            stay->set_mms_review_id(reviewId);
+}

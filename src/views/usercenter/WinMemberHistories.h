@@ -14,6 +14,8 @@ public:
     explicit WinMemberHistories(QQuickItem *parent = nullptr) : MemberListScreen(parent) {}
     // The tapped row; false: nothing happened and the row stays selected.
     Q_INVOKABLE bool addReview(int row);
+    // The stay with that id, if listed, reads reviewed.
+    void markReviewed(int historyId, int reviewId);
 
 protected:
     void fetch() override;

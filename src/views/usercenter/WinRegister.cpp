@@ -171,20 +171,22 @@ void WinRegister::registerSuccess(Card *sent, RegisterDraft *draft, const Answer
     if (Order *order = ModelLocator::i()->order())
         order->setCard(sent);
 
-    // Where the form would have gone: the form's level and what stands on it go,
-    // then home, or on to the order form during a booking. Nothing moves when the
-    // guest has left the registration.
+    // Where a new member goes: the form's level and what stands on it go, then
+    // home, or on to the order form during a booking (above the login screen that
+    // led here). The same when the guest has already left the form: a signed-in
+    // member is not left on the login screen.
     auto goOn = [draft = QPointer<RegisterDraft>(draft)] {
         ViewControl *vc = ViewControl::i();
-        const int level = draft ? vc->levelOf(draft) : -1;
-        if (level < 1)
-            return;
-        if (ModelLocator::i()->order()) {
-            vc->popTo(level);
-            vc->showOrderForm();
-        } else {
+        if (!ModelLocator::i()->order()) {
             vc->toHome();
+            return;
         }
+        int level = draft ? vc->levelOf(draft) : -1;
+        if (level < 1)
+            level = int(vc->levelUrls().lastIndexOf(QUrl(QString::fromLatin1(ViewControl::WIN_USER_LOGIN)))) + 1;
+        if (level >= 1)
+            vc->popTo(level);
+        vc->showOrderForm();
     };
     const QString text = successText(sent->card_no());
     WinRegister *form = shownScreen<WinRegister>();

@@ -12,6 +12,7 @@
 #include "views/components/Dialog.h"
 #include "views/components/TopScreen.h"
 
+#include <QPointer>
 #include <cmath>
 
 WinUserLogin::WinUserLogin(QQuickItem *parent) : QQuickItem(parent)
@@ -93,24 +94,88 @@ void WinUserLogin::login(const QString &cardNo, const QString &password, bool sa
     const quint64 ticket = InFlight::instance()->begin(key);
     if (!ticket)
         return;
+    // The answer is handled by the login itself, not by this screen: the guest may
+    // have opened registration over it, or left it.
+    const QVariant data = m_screenData;
+    const bool nobodyBefore = !ModelLocator::i()->user();
+    QPointer<WinUserLogin> self(this);
     UserManager::signIn(cardNo, password,
                         InFlight::ending(key, ticket,
-                                         guarded(this, [this, cardNo, password, savePassword](const Answer &answer) {
-                                             if (isTopScreen(this))
-                                                 onComplete(answer, cardNo, password, savePassword);
-                                         })),
+                                         [self, cardNo, password, savePassword, data, nobodyBefore](const Answer &answer) {
+                                             if (self && isTopScreen(self))
+                                                 self->onComplete(answer, cardNo, password, savePassword);
+                                             else
+                                                 answered(answer, cardNo, password, savePassword, data, nobodyBefore);
+                                         }),
                         InFlight::ending(key, ticket, [](const Fault &fault) {
                             Dialog::alert(failureText(fault), shownScreen<WinUserLogin>());
                         }));
 }
 
-void WinUserLogin::onComplete(const Answer &answer, const QString &cardNo, const QString &password,
-                              bool savePassword)
+void WinUserLogin::store(const QString &cardNo, const QString &password, bool savePassword)
 {
     // Stored whatever the result, as the member typed them.
     SysUtil::setCookie(QString::fromLatin1(ViewControl::SAVED_CARD_NO), cardNo);
     if (savePassword)
         SysUtil::setCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD), password);
+}
+
+void WinUserLogin::goOn(const QVariant &screenData)
+{
+    ViewControl *vc = ViewControl::i();
+    Order *order = ModelLocator::i()->order();
+    if (order)
+        vc->showHotelDetail(order->hotel_id());
+    else if (screenData.typeId() == QMetaType::QString && screenData.toString() == QLatin1String(SHAKE_PHONE))
+        vc->push(WIN_SHAKE_PHONE);
+    else
+        vc->toUserHome();
+}
+
+int WinUserLogin::loginLevel()
+{
+    return int(ViewControl::i()->levelUrls().lastIndexOf(QUrl(QString::fromLatin1(ViewControl::WIN_USER_LOGIN))));
+}
+
+void WinUserLogin::answered(const Answer &answer, const QString &cardNo, const QString &password, bool savePassword,
+                            const QVariant &screenData, bool nobodyBefore)
+{
+    if (WinUserLogin *form = shownScreen<WinUserLogin>()) {
+        form->onComplete(answer, cardNo, password, savePassword);
+        return;
+    }
+    ModelLocator *ml = ModelLocator::i();
+    const int level = loginLevel();
+    if (level < 1) {
+        // The guest backed out of the login: it takes no effect, and nothing is stored.
+        if (nobodyBefore && ml->user()) {
+            ml->setUser(nullptr);
+            Dialog::alert(QString::fromUtf8(NOT_TAKEN_TEXT));
+        }
+        return;
+    }
+    // The login screen is still in the stack under another screen (registration,
+    // password reset, the order form): the login takes its whole effect.
+    store(cardNo, password, savePassword);
+    const QString result = QStringLiteral("login_result");
+    if (!isSuccess(answer.text(result))) {
+        Dialog::alert(resultText(answer.whole(result)));
+        return;
+    }
+    ViewControl::i()->popTo(level);
+    goOn(screenData);
+    Dialog::alert(signedInText(cardNo));
+}
+
+QString WinUserLogin::signedInText(const QString &cardNo)
+{
+    return QStringLiteral("登录成功，您已用卡号%1登录。").arg(cardNo);
+}
+
+void WinUserLogin::onComplete(const Answer &answer, const QString &cardNo, const QString &password,
+                              bool savePassword)
+{
+    store(cardNo, password, savePassword);
 
     const QString result = QStringLiteral("login_result");
     if (!isSuccess(answer.text(result))) {
@@ -118,18 +183,9 @@ void WinUserLogin::onComplete(const Answer &answer, const QString &cardNo, const
         return;
     }
     // Read before the pop: this screen goes with it.
-    Order *order = ModelLocator::i()->order();
-    const QString hotelId = order ? order->hotel_id() : QString();
-    const bool shake = m_screenData.typeId() == QMetaType::QString
-                       && m_screenData.toString() == QLatin1String(SHAKE_PHONE);
-    ViewControl *vc = ViewControl::i();
-    vc->back();
-    if (order)
-        vc->showHotelDetail(hotelId);
-    else if (shake)
-        vc->push(WIN_SHAKE_PHONE);
-    else
-        vc->toUserHome();
+    const QVariant data = m_screenData;
+    ViewControl::i()->back();
+    goOn(data);
 }
 
 void WinUserLogin::back()

@@ -25,6 +25,8 @@ public:
     static constexpr const char *WIN_REGISTER = "qrc:/Solvane/views/usercenter/WinRegister.qml";
     static constexpr const char *WIN_RESET_PASSWORD = "qrc:/Solvane/views/usercenter/WinResetPassword.qml";
     static constexpr const char *SENDING_KEY = "login";
+    // A login whose answer came after the guest left the login screen.
+    static constexpr const char *NOT_TAKEN_TEXT = "您已离开登录页面，这次登录没有生效。如需登录，请重新登录。";
 
     explicit WinUserLogin(QQuickItem *parent = nullptr);
 
@@ -42,6 +44,8 @@ public:
     // What the member reads when no login result came: the server's refusal, or
     // why the answer did not come.
     static QString failureText(const Fault &fault);
+    // What the member reads when the login took effect under another screen.
+    static QString signedInText(const QString &cardNo);
 
     Q_INVOKABLE void init();
     Q_INVOKABLE void login(const QString &cardNo, const QString &password, bool savePassword);
@@ -60,6 +64,16 @@ signals:
     void sendingChanged();
 
 private:
+    // A login's answer, whatever screen is up: all of its effect or none.
+    static void answered(const Answer &answer, const QString &cardNo, const QString &password, bool savePassword,
+                         const QVariant &screenData, bool nobodyBefore);
+    // The saved card number and, when asked, the password.
+    static void store(const QString &cardNo, const QString &password, bool savePassword);
+    // Where a login leads, once the login screen is gone.
+    static void goOn(const QVariant &screenData);
+    // The index of the login screen's level in the stack, -1 when it is gone.
+    static int loginLevel();
+
     QVariant m_screenData;
     QString m_savedCardNo;
 };
