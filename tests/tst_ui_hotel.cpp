@@ -486,6 +486,40 @@ private slots:
         QCOMPARE(gw->last(QStringLiteral("list_hotel_photos")).value("hotel_id"), QStringLiteral("1207"));
     }
 
+    // The first opening of a hotel's photos: the list lands after the pane stands
+    // at its first photo, and the pager still names that photo.
+    void firstPhotoNamedOnTheFirstOpening()
+    {
+        QVERIFY(openDetail("1209"));
+        QVERIFY(showTab(QStringLiteral("photos")));
+        QVERIFY(gw->waitFor(QStringLiteral("list_hotel_photos"), 1));
+        auto *pane = qobject_cast<VGroupPhotos *>(ui.item(QStringLiteral("photos")));
+        QVERIFY(pane);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->photoCount() >= 2, 10000);
+        QObject *first = ServiceControl::i()->cache_photos()->get(0);
+        const QString name = first->property("name").toString();
+        QVERIFY(!name.isEmpty());
+        ThumbImageRenderer *cell = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto *c : ui.all<ThumbImageRenderer>())
+                if (c->record() == first && c->isVisible())
+                    cell = c;
+            return cell != nullptr;
+        }());
+        QTest::mouseClick(ui.win, Qt::LeftButton, {}, ui.centre(cell));
+        QTRY_VERIFY(pane->showBigMode());
+        QCOMPARE(pane->pagerIndex(), 0);
+        QCOMPARE(ui.text("photoTitle"), name);
+        QCOMPARE(ui.text("page"), QStringLiteral("1/%1").arg(pane->photoCount()));
+        QTest::qWait(600);
+        ui.shoot(QStringLiteral("VGroupPhotos_first"));
+        // Paging on and back keeps the names in step.
+        QTest::mouseClick(ui.win, Qt::LeftButton, {}, ui.centre(ui.item(QStringLiteral("r"))));
+        QCOMPARE(ui.text("photoTitle"), ServiceControl::i()->cache_photos()->get(1)->property("name").toString());
+        QTest::mouseClick(ui.win, Qt::LeftButton, {}, ui.centre(ui.item(QStringLiteral("l"))));
+        QCOMPARE(ui.text("photoTitle"), name);
+    }
+
     void mapTabLoadsTheHotelsPageAndIsDisposed()
     {
         AppConfig::i()->set_locale(QStringLiteral("en"));

@@ -25,6 +25,8 @@ public:
     static constexpr const char *WIN_REGISTER = "qrc:/Solvane/views/usercenter/WinRegister.qml";
     static constexpr const char *WIN_RESET_PASSWORD = "qrc:/Solvane/views/usercenter/WinResetPassword.qml";
     static constexpr const char *SENDING_KEY = "login";
+    // Said once a run when the device could not keep a password to remember.
+    static constexpr const char *NOT_REMEMBERED = "未能记住密码：本机无法安全保存密码，下次启动请重新登录。";
 
     explicit WinUserLogin(QQuickItem *parent = nullptr);
 
