@@ -130,28 +130,48 @@ std::unique_ptr<Element> parseQml(const QString &src)
     return root;
 }
 
-// The literal colours of a property of the element's own body ("color" or
-// "border.color" and so on): every "#..." in its expression.
-QStringList colours(const Element &e, const QString &property)
+// The expression of a property of the element's own body ("color", "border.color").
+QString expression(const Element &e, const QString &property)
 {
-    static QHash<QString, QRegularExpression> cache;
-    auto it = cache.find(property);
-    if (it == cache.end())
-        it = cache.insert(property, QRegularExpression(QStringLiteral("(?:^|[;\\s{])") + QRegularExpression::escape(property)
-                                                        + QStringLiteral("\\s*:\\s*([^;\\n]*)")));
+    const QRegularExpression re(QStringLiteral("(?:^|[;\\s{])") + QRegularExpression::escape(property)
+                                + QStringLiteral("\\s*:\\s*([^;\\n]*)"));
+    const auto m = re.match(e.body);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// Its literal colours, in order. The pressed branch of "x.pressed ? a : b" lasts
+// a moment under the finger and is left out.
+QStringList literals(QString expr)
+{
+    static const QRegularExpression pressed(QStringLiteral("^\\s*[\\w.]*pressed\\s*\\?[^:]*:"));
+    expr.remove(pressed);
     QStringList out;
     static const QRegularExpression hex(QStringLiteral("\"(#[0-9A-Fa-f]{6}(?:[0-9A-Fa-f]{2})?)\""));
-    for (auto m = it->globalMatch(e.body); m.hasNext();) {
-        const QString expr = m.next().captured(1);
-        for (auto h = hex.globalMatch(expr); h.hasNext();)
-            out << h.next().captured(1).toUpper();
-    }
+    for (auto h = hex.globalMatch(expr); h.hasNext();)
+        out << h.next().captured(1).toUpper();
     return out;
+}
+
+QStringList colours(const Element &e, const QString &property)
+{
+    return literals(expression(e, property));
+}
+
+// The condition that picks a colour ("group.highlight ? a : b"), or none.
+QString condition(const QString &expr)
+{
+    static const QRegularExpression cond(QStringLiteral("([A-Za-z_][\\w.]*)\\s*\\?"));
+    QString e = expr;
+    static const QRegularExpression pressed(QStringLiteral("^\\s*[\\w.]*pressed\\s*\\?[^:]*:"));
+    e.remove(pressed);
+    const auto m = cond.match(e);
+    return m.hasMatch() ? m.captured(1) : QString();
 }
 
 bool fillsParent(const Element &e)
 {
-    return e.body.contains(QLatin1String("anchors.fill: parent"));
+    // Filling its parent, or a sibling that does.
+    return e.body.contains(QLatin1String("anchors.fill:"));
 }
 
 bool isTextType(const QString &type, const QSet<QString> &textComponents)
@@ -165,6 +185,9 @@ bool isTextType(const QString &type, const QSet<QString> &textComponents)
 QStringList backgroundsOf(const Element &e)
 {
     for (const Element *child = &e, *p = e.parent; p; child = p, p = p->parent) {
+        // A text inside a picture lies on the picture, not on what is under it.
+        if (p->type == QLatin1String("Image"))
+            return {};
         QStringList found;
         for (const auto &sibling : p->children) {
             if (sibling.get() == child)
@@ -195,6 +218,26 @@ QStringList backgroundsOf(const Element &e)
     return {};
 }
 
+// The condition of the colour of the rectangle a text lies on (as backgroundsOf finds it).
+QString backgroundCondition(const Element &e)
+{
+    for (const Element *child = &e, *p = e.parent; p; child = p, p = p->parent) {
+        QString found;
+        for (const auto &sibling : p->children) {
+            if (sibling.get() == child)
+                break;
+            if (sibling->type == QLatin1String("Rectangle") && fillsParent(*sibling)
+                && !colours(*sibling, QStringLiteral("color")).isEmpty())
+                found = condition(expression(*sibling, QStringLiteral("color")));
+        }
+        if (!found.isEmpty())
+            return found;
+        if (p->type == QLatin1String("Rectangle") && !colours(*p, QStringLiteral("color")).isEmpty())
+            return condition(expression(*p, QStringLiteral("color")));
+    }
+    return {};
+}
+
 struct Pair
 {
     QString where;
@@ -217,13 +260,19 @@ void collect(const Element &e, const QString &file, const QSet<QString> &textCom
         const bool onPage = backs.isEmpty();
         if (onPage)
             backs = {QStringLiteral("#FFFFFF"), QStringLiteral("#F2F2F2")};
-        for (const QString &t : texts) {
-            const QColor tc = qmlColor(t);
+        // A text and its background picked by the same condition go branch by branch.
+        const QString textCondition = condition(expression(e, QStringLiteral("color")));
+        const bool zipped = !textCondition.isEmpty() && texts.size() == backs.size() && backs.size() > 1
+                            && backgroundCondition(e) == textCondition;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const QColor tc = qmlColor(texts.at(i));
             // Light text with no rectangle of its own lies on a picture or a skin.
             if (onPage && luminance(tc) > 0.4)
                 continue;
-            for (const QString &b : backs)
-                out << Pair{file + QStringLiteral(": ") + (type.isEmpty() ? QStringLiteral("?") : type), tc, qmlColor(b)};
+            for (qsizetype j = 0; j < backs.size(); ++j)
+                if (!zipped || i == j)
+                    out << Pair{file + QStringLiteral(": ") + (type.isEmpty() ? QStringLiteral("?") : type), tc,
+                                qmlColor(backs.at(j))};
         }
     }
     for (const auto &c : e.children)
@@ -254,7 +303,7 @@ private slots:
         QTest::addColumn<QColor>("back");
         QSet<QString> seen;
         auto add = [&](const QString &where, const QColor &t, const QColor &b) {
-            const QString key = t.name() + b.name();
+            const QString key = where + t.name() + b.name();
             if (seen.contains(key))
                 return;
             seen.insert(key);

@@ -60,8 +60,18 @@ QColor SkinPalette::shade(const QColor &c, qreal lightness)
     return QColor::fromHslF(h, std::max(s, 0.6f), float(lightness));
 }
 
-QColor SkinPalette::accent() const { return shade(tintStrong(), 0.40); }
-QColor SkinPalette::accentDark() const { return shade(tintStrong(), 0.28); }
+// The lightness asked for, or the nearest below it on which white reads at 4.5:1:
+// labels on the accent are white.
+static QColor readableShade(const QColor &c, qreal lightness)
+{
+    QColor s = SkinPalette::shade(c, lightness);
+    for (qreal l = lightness; l > 0 && contrast(QColor(0xFFFFFF), s) < 4.5; l -= 0.01)
+        s = SkinPalette::shade(c, l);
+    return s;
+}
+
+QColor SkinPalette::accent() const { return readableShade(tintStrong(), 0.40); }
+QColor SkinPalette::accentDark() const { return readableShade(tintStrong(), 0.28); }
 
 QColor SkinPalette::inkOn(const QColor &back)
 {

@@ -88,7 +88,7 @@ Core.HotelSearchListItemRenderer {
                     objectName: "info"
                     text: row.info
                     font.pixelSize: 12
-                    color: "#2A7AB0"
+                    color: "#2771A4"
                     visible: text.length > 0
                 }
             }

@@ -51,7 +51,7 @@ Core.WinContactUs {
                 objectName: "lblBookingPhone"
                 visible: screen.bookingPhoneVisible
                 text: "预订热线：" + screen.config.booking_phone
-                color: "#b35c00"
+                color: "#A95700"
                 font.bold: true
             }
             InfoLine { objectName: "lblFax"; text: "传真：" + screen.config.fax; visible: screen.config.fax !== "" }

@@ -45,7 +45,7 @@ Core.WinOrderSearch {
             Layout.rightMargin: 12
             text: Core.Phrases.keep("请输入订单号，以及预订时填写的手机号或Email邮箱")
             wrapMode: Text.Wrap
-            color: "#888888"
+            color: "#6D6D6D"
             font.pixelSize: 13
         }
         Button {

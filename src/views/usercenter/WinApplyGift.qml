@@ -44,7 +44,7 @@ Core.WinApplyGift {
             Layout.fillWidth: true
             text: screen.gift && !isNaN(screen.gift.score)
                   ? "每件 " + Core.Numbers.text(screen.gift.score) + " 积分，共 " + Core.Numbers.text(screen.gift.score * screen.gift_quantity) + " 积分" : ""
-            color: "#D9534F"
+            color: "#CC312C"
             font.pixelSize: 15
         }
         RowLayout {
