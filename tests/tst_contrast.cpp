@@ -256,6 +256,21 @@ void collect(const Element &e, const QString &file, const QSet<QString> &textCom
         if (texts.isEmpty())
             texts = componentColours.value(type);
         QStringList backs = backgroundsOf(e);
+        // An input draws its own background.
+        const bool input = type == QLatin1String("TextField") || type == QLatin1String("TextArea");
+        for (const auto &c : e.children)
+            if (input && c->type == QLatin1String("Rectangle") && !colours(*c, QStringLiteral("color")).isEmpty())
+                backs = colours(*c, QStringLiteral("color"));
+        // An input's hint, in the controls' own grey when none is given.
+        if (input) {
+            QStringList hints = colours(e, QStringLiteral("placeholderTextColor"));
+            if (hints.isEmpty())
+                hints = {QStringLiteral("#88353637")};
+            for (const QString &h : hints)
+                for (const QString &b : backs.isEmpty() ? QStringList{QStringLiteral("#FFFFFF")} : backs)
+                    out << Pair{file + QStringLiteral(": ") + type + QStringLiteral(" hint"), over(qmlColor(h), qmlColor(b)),
+                                qmlColor(b)};
+        }
         // A text with nothing of its own under it in its file lies on the page.
         const bool onPage = backs.isEmpty();
         if (onPage)

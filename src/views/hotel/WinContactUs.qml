@@ -91,6 +91,7 @@ Core.WinContactUs {
                 Layout.rightMargin: 12
                 Layout.preferredHeight: 120
                 placeholderText: "请输入您的问题"
+                placeholderTextColor: "#767676"
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.PlainText
                 font.pixelSize: 15

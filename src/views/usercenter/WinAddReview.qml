@@ -88,6 +88,7 @@ Core.WinAddReview {
                 wrapMode: TextEdit.Wrap
                 font.pixelSize: 15
                 placeholderText: "说说您这次入住的感受"
+                placeholderTextColor: "#767676"
                 readOnly: !screen.submitEnabled
                 text: screen.review ? screen.review.content : ""
                 onTextChanged: if (screen.review) screen.review.content = text

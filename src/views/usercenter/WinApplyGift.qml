@@ -84,6 +84,7 @@ Core.WinApplyGift {
             wrapMode: TextEdit.Wrap
             font.pixelSize: 15
             placeholderText: "备注"
+            placeholderTextColor: "#767676"
             background: Rectangle { color: "#FFFFFF"; radius: 4; border.color: "#CFCFCF" }
         }
         Button {
