@@ -88,22 +88,30 @@ const DemoHotel kHotels[] = {
 };
 
 // The tree's other demo chains (the app's chains/<name>/), each a group of its own
-// with a brand, a colour and a publisher for its news.
+// with a brand, a colour, a publisher for its news and the mail domain of its
+// hotels (the one its configuration's e-mail address has).
 struct ChainLook
 {
     const char *groupId;
     const char *brand;
     const char *publisher;
     QRgb color;
+    const char *mailDomain;
 };
 
 const ChainLook kChains[] = {
-    {"710", "松石", "松石酒店", 0x2F4F3A},      {"720", "青柏", "青柏酒店", 0x1E5A4C},
-    {"730", "云禾", "云禾酒店集团", 0xA0302F},  {"740", "海棠湾", "海棠湾度假酒店", 0x0E6E8C},
-    {"750", "多思达", "多思达酒店", 0x0F4C5C},  {"760", "凯沃", "凯沃酒店集团", 0xE8710A},
-    {"770", "诺维克", "诺维克酒店", 0x1F2A40},  {"780", "途悠9", "途悠9酒店", 0xD7263D},
-    {"790", "美林", "美林酒店", 0x1F6F5C},      {"800", "芬华", "芬华酒店", 0xC0583A},
-    {"810", "缇斯克", "缇斯克酒店", 0x283593},  {"820", "泽尔", "泽尔酒店", 0x8A7030},
+    {"710", "松石", "松石酒店", 0x2F4F3A, "songshi-hotels.example"},
+    {"720", "青柏", "青柏酒店", 0x1E5A4C, "qingbai-hotels.example"},
+    {"730", "云禾", "云禾酒店集团", 0xA0302F, "yunhe-hotels.example"},
+    {"740", "海棠湾", "海棠湾度假酒店", 0x0E6E8C, "haitang-resort.example"},
+    {"750", "多思达", "多思达酒店", 0x0F4C5C, "dostra-hotels.example"},
+    {"760", "凯沃", "凯沃酒店集团", 0xE8710A, "kalvo-hotels.example"},
+    {"770", "诺维克", "诺维克酒店", 0x1F2A40, "nolvek-hotels.example"},
+    {"780", "途悠9", "途悠9酒店", 0xD7263D, "tovu9-hotels.example"},
+    {"790", "美林", "美林酒店", 0x1F6F5C, "merrin-hotels.example"},
+    {"800", "芬华", "芬华酒店", 0xC0583A, "fenwa-hotels.example"},
+    {"810", "缇斯克", "缇斯克酒店", 0x283593, "tiskel-hotels.example"},
+    {"820", "泽尔", "泽尔酒店", 0x8A7030, "zel-hotels.example"},
 };
 
 struct ChainHotel
@@ -443,9 +451,11 @@ void Seeder::seedHotels(int totalHotels)
             + QStringLiteral("\n酒店设有全日餐厅、健身中心、自助洗衣房和多功能会议室，全部客房提供免费高速无线网络、"
                              "智能电视与胶囊咖啡机。入住时间14:00以后，退房时间12:00以前。");
         const QString announce = order % 3 == 0 ? QStringLiteral("即日起至月底，会员入住可享免费延迟退房至13:00。") : QString();
+        const ChainLook *look = lookOf(group);
+        const QString mailDomain = look ? QString::fromLatin1(look->mailDomain) : QStringLiteral("lanting-hotels.example");
         m_db.exec(insertHotel,
                   {id, group, name, brand,
-                   QStringLiteral("h%1@lanting-hotels.example").arg(id), phone.left(phone.size() - 2) + QStringLiteral("01"),
+                   QStringLiteral("h%1@%2").arg(id, mailDomain), phone.left(phone.size() - 2) + QStringLiteral("01"),
                    phone, QStringLiteral("1391%1%2").arg(id).arg(order % 10, 3, 10, QLatin1Char('0')),
                    QString::fromUtf8(base.zip), QString::fromUtf8(base.cityCode), city,
                    QString::fromUtf8(base.address), QString::fromUtf8(base.traffic), QString::fromUtf8(base.brief),

@@ -368,6 +368,13 @@ private slots:
         QTest::newRow("negative") << -5.0 << "无价";
         QTest::newRow("not a number") << qQNaN() << "无价";
         QTest::newRow("infinite") << qInf() << "无价";
+        // A positive amount never reads as 0, and no digit is made up.
+        QTest::newRow("below a cent") << 1e-05 << "￥0.00001";
+        QTest::newRow("just below half a cent") << 0.004 << "￥0.004";
+        QTest::newRow("half a cent") << 0.005 << "￥0.01";
+        QTest::newRow("past the cents") << 1e21 << "￥1e+21";
+        QTest::newRow("largest with cents") << 9999999999999.99 << "￥9999999999999.99";
+        QTest::newRow("past the cents, whole") << 98765432109876543.0 << "￥98765432109876540";
     }
     void moneyText()
     {
@@ -386,6 +393,8 @@ private slots:
         QTest::newRow("least 0") << QByteArray(R"([{"prices":{"a":[0]}},{"prices":{"a":[200]}}])") << "无价";
         QTest::newRow("198") << QByteArray(R"([{"prices":{"a":[198,250]}},{}])") << "￥198起";
         QTest::newRow("187.5") << QByteArray(R"([{"prices":{"a":[198]}},{"prices":{"a":[187.5]}}])") << "￥187.5起";
+        QTest::newRow("1e-05") << QByteArray(R"([{"prices":{"a":[1e-05]}}])") << "￥0.00001起";
+        QTest::newRow("1e21") << QByteArray(R"([{"prices":{"a":[1e21]}},{"prices":{"a":[2e21]}}])") << "￥1e+21起";
     }
 
     void minListPriceDesc()

@@ -948,10 +948,14 @@ private slots:
         const QJsonArray hotels = call(QStringLiteral("get_sub_hotel_list"), account, false).value(QStringLiteral("hotels")).toArray();
         QVERIFY(!hotels.isEmpty());
         static QHash<QString, QString> chainOf; // hotel id: the chain that listed it
+        // Each hotel's e-mail is at its own chain's domain, the one the chain's address has.
+        const QString domain = DemoChains::value(chain, QStringLiteral("email")).section(QLatin1Char('@'), 1);
+        QVERIFY(!domain.isEmpty());
         for (const QJsonValue &h : hotels) {
             const QString id = h[QStringLiteral("hotel_id")].toString();
             QCOMPARE(chainOf.value(id, chain), chain);
             chainOf.insert(id, chain);
+            QCOMPARE(h[QStringLiteral("email")].toString(), QStringLiteral("h%1@%2").arg(id, domain));
             if (group.isEmpty())
                 QCOMPARE(id, hotel);
         }

@@ -404,6 +404,31 @@ private slots:
         QCOMPARE(imageRequests(firstNews->logo()), downloads);
     }
 
+    // The title bar cuts a long title to one line; the detail's label gives it whole.
+    void longNewsTitleShownWhole()
+    {
+        const QString title = QStringLiteral("澜庭酒店集团携手城市文化中心推出冬季艺术周住店礼遇，会员入住即享双倍积分与免费延迟退房");
+        auto *item = CloneUtil::convertObject<News>({{QStringLiteral("id"), 900},
+                                                     {QStringLiteral("title"), title},
+                                                     {QStringLiteral("show_date"), QStringLiteral("2026-12-30")},
+                                                     {QStringLiteral("publisher"), QStringLiteral("澜庭酒店集团")},
+                                                     {QStringLiteral("content"), QStringLiteral("活动期间入住即可参加。")}});
+        item->setParent(this);
+        QVERIFY(ui.open(NEWS_DETAIL, QVariant::fromValue<QObject *>(item)));
+        QCOMPARE(ui.text(QStringLiteral("titleLabel")), title);
+        QVERIFY(ui.item(QStringLiteral("titleLabel"))->property("truncated").toBool());
+        const QString label = ui.text(QStringLiteral("newsContent"));
+        QVERIFY2(label.startsWith(title + QLatin1Char('\n')), qPrintable(label));
+        QVERIFY(label.contains(QStringLiteral("2026-12-30  澜庭酒店集团")));
+        QVERIFY(label.endsWith(QStringLiteral("活动期间入住即可参加。")));
+        // Wrapped in full within the screen's width.
+        QQuickItem *content = ui.item(QStringLiteral("newsContent"));
+        QVERIFY(!content->property("truncated").toBool());
+        QVERIFY(content->property("lineCount").toInt() >= 4);
+        QVERIFY(content->mapRectToScene(QRectF(0, 0, content->width(), content->height())).right() <= ui.win->width());
+        ui.shoot(QStringLiteral("WinNewsDetail_longTitle"));
+    }
+
     void newsWithoutLogoLoadsNothing()
     {
         // The stand-in's news 16 has no picture.

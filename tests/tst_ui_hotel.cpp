@@ -10,6 +10,7 @@
 #include "model/Order.h"
 #include "model/RoomTypeSearchResult.h"
 #include "model/SearchCondition.h"
+#include "util/CloneUtil.h"
 #include "util/DateUtil.h"
 #include "views/booking/DateRenderer.h"
 #include "views/hotel/PhotoCell.h"
@@ -17,6 +18,8 @@
 #include "views/hotel/VGroupPhotos.h"
 #include "views/hotel/WinHotelDetail.h"
 #include "WebEngineLog.h"
+
+#include <QQmlComponent>
 
 static const char *DETAIL = ViewControl::WIN_HOTEL_DETAIL;
 
@@ -484,6 +487,79 @@ private slots:
         QVERIFY(showTab(QStringLiteral("photos")));
         QVERIFY(gw->waitFor(QStringLiteral("list_hotel_photos"), 2));
         QCOMPARE(gw->last(QStringLiteral("list_hotel_photos")).value("hotel_id"), QStringLiteral("1207"));
+    }
+
+    // A room row's price at the edges: never 0 for a price above 0, no digit made up,
+    // and a long one in its own room beside the name, the status and the book control.
+    void roomRowPriceFits_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("usual") << 268.0 << "￥268";
+        QTest::newRow("below a cent") << 1e-05 << "￥0.00001";
+        QTest::newRow("past the cents") << 1e21 << "￥1e+21";
+        QTest::newRow("long") << 123456789012.5 << "￥123456789012.5";
+    }
+    void roomRowPriceFits()
+    {
+        QFETCH(double, price);
+        QFETCH(QString, text);
+        std::unique_ptr<RoomTypeSearchResult> room(CloneUtil::convertObject<RoomTypeSearchResult>(
+            QVariantMap{{"room_type_name", QStringLiteral("豪华景观大床房（高层湖景）")},
+                        {"prices", QVariantMap{{"WEB", QVariantList{price}}}},
+                        {"nights", 1}, {"room_quantity", 1}, {"quantity_status", 2}}));
+        QQmlComponent component(ui.engine(), QUrl(QStringLiteral("qrc:/Solvane/views/hotel/RoomTypeStatusRenderer.qml")));
+        std::unique_ptr<QQuickItem> row(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
+            {{"record", QVariant::fromValue<QObject *>(room.get())}, {"width", 360.0}})));
+        QVERIFY2(row, qPrintable(component.errorString()));
+        row->setParentItem(ui.win->contentItem());
+        row->setZ(1000);
+        QTest::qWait(50);
+        auto part = [&](const char *name) { return ScreenDriver::find(QString::fromLatin1(name), row.get()); };
+        auto box = [](QQuickItem *it) { return it->mapRectToScene(QRectF(0, 0, it->width(), it->height())); };
+        QQuickItem *priceText = part("price");
+        QCOMPARE(priceText->property("text").toString(), text);
+        // Every digit shows: the text fits its width, shrunk if need be, not cut.
+        QVERIFY(!priceText->property("truncated").toBool());
+        QVERIFY(priceText->property("contentWidth").toReal() <= priceText->width() + 0.5);
+        QVERIFY(box(part("rname")).right() <= box(priceText).left());
+        QVERIFY(box(priceText).right() <= box(part("status")).left());
+        QVERIFY(box(part("status")).right() <= box(part("book")).left());
+        QVERIFY(box(part("book")).right() <= 360);
+    }
+
+    // The first opening of a hotel's photos: the list lands after the pane stands
+    // at its first photo, and the pager still names that photo.
+    void firstPhotoNamedOnTheFirstOpening()
+    {
+        QVERIFY(openDetail("1209"));
+        QVERIFY(showTab(QStringLiteral("photos")));
+        QVERIFY(gw->waitFor(QStringLiteral("list_hotel_photos"), 1));
+        auto *pane = qobject_cast<VGroupPhotos *>(ui.item(QStringLiteral("photos")));
+        QVERIFY(pane);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->photoCount() >= 2, 10000);
+        QObject *first = ServiceControl::i()->cache_photos()->get(0);
+        const QString name = first->property("name").toString();
+        QVERIFY(!name.isEmpty());
+        ThumbImageRenderer *cell = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto *c : ui.all<ThumbImageRenderer>())
+                if (c->record() == first && c->isVisible())
+                    cell = c;
+            return cell != nullptr;
+        }());
+        QTest::mouseClick(ui.win, Qt::LeftButton, {}, ui.centre(cell));
+        QTRY_VERIFY(pane->showBigMode());
+        QCOMPARE(pane->pagerIndex(), 0);
+        QCOMPARE(ui.text("photoTitle"), name);
+        QCOMPARE(ui.text("page"), QStringLiteral("1/%1").arg(pane->photoCount()));
+        QTest::qWait(600);
+        ui.shoot(QStringLiteral("VGroupPhotos_first"));
+        // Paging on and back keeps the names in step.
+        QTest::mouseClick(ui.win, Qt::LeftButton, {}, ui.centre(ui.item(QStringLiteral("r"))));
+        QCOMPARE(ui.text("photoTitle"), ServiceControl::i()->cache_photos()->get(1)->property("name").toString());
+        QTest::mouseClick(ui.win, Qt::LeftButton, {}, ui.centre(ui.item(QStringLiteral("l"))));
+        QCOMPARE(ui.text("photoTitle"), name);
     }
 
     void mapTabLoadsTheHotelsPageAndIsDisposed()

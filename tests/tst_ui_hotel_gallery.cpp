@@ -1,4 +1,6 @@
 #include "views/booking/CalendarBox.h"
+#include "model/Photo.h"
+#include "model/RecordList.h"
 #include "views/hotel/VGroupPhotos.h"
 
 #include <QStandardPaths>
@@ -73,6 +75,31 @@ private slots:
         pane.creationCompleteHandler();
         pane.selectThumb(0);
         QVERIFY(!pane.showBigMode());
+    }
+
+    // The pane stands at its first photo before the cache fills the list in place.
+    void titleFollowsTheListAsItFills()
+    {
+        RecordList list;
+        VGroupPhotos pane;
+        pane.setPhotoList(&list);
+        pane.creationCompleteHandler();
+        QCOMPARE(pane.photoTitle(), QString());
+        auto photo = [](const char *name) {
+            auto *p = new Photo;
+            p->set_name(QString::fromUtf8(name));
+            return p;
+        };
+        list.append(QList<QObject *>{photo("酒店外观"), photo("大堂")});
+        QCOMPARE(pane.photoCount(), 2);
+        QCOMPARE(pane.photoTitle(), QStringLiteral("酒店外观"));
+        pane.r_clickHandler();
+        QCOMPARE(pane.photoTitle(), QStringLiteral("大堂"));
+        list.at<Photo>(1)->set_name(QStringLiteral("新大堂"));
+        QCOMPARE(pane.photoTitle(), QStringLiteral("新大堂"));
+        list.clear();
+        QCOMPARE(pane.photoCount(), 0);
+        QCOMPARE(pane.photoTitle(), QString());
     }
 
     void monthTitles()

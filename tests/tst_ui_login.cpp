@@ -133,6 +133,10 @@ private slots:
         QCOMPARE(SysUtil::getCookieString(cardKey), QStringLiteral("8001"));
         QCOMPARE(SysUtil::getCookieString(passwordKey), QStringLiteral("  pa ss "));
         QVERIFY(!SysUtil::lastCredentialError());
+        // Stored: nothing to tell.
+        QTRY_VERIFY(!SysUtil::credentialBusy());
+        QTest::qWait(50);
+        QCOMPARE(ui.dialogCount(), 0);
         // The password is in the credential store only, never in the settings file.
         QFile settings(SysUtil::settingsFileName());
         QVERIFY(settings.open(QIODevice::ReadOnly));

@@ -255,6 +255,17 @@ private slots:
         QVERIFY(ui.waitForScreen(QStringLiteral("WinAddReview")));
         QCOMPARE(ui.text("titleLabel"), QStringLiteral("发表点评"));
         QCOMPARE(captions(), QStringList(6, QStringLiteral("非常满意")));
+        // The six buttons line up: one left edge a column, one width for all.
+        QList<QRectF> buttons;
+        for (int type = 1; type <= 6; ++type) {
+            QQuickItem *b = ui.item(QStringLiteral("reviewButton%1").arg(type));
+            QVERIFY(b);
+            buttons << b->mapRectToScene(QRectF(0, 0, b->width(), b->height()));
+        }
+        for (int n = 2; n < 6; ++n)
+            QCOMPARE(buttons.at(n).left(), buttons.at(n % 2).left());
+        for (const QRectF &b : buttons)
+            QCOMPARE(b.width(), buttons.first().width());
 
         QVERIFY(ui.type(QStringLiteral("content"), QStringLiteral("房间安静，早餐丰富。")));
         QVERIFY(ui.tap(QStringLiteral("reviewButton4")));

@@ -3,6 +3,7 @@
 #include "FakeGateway.h"
 #include "ScreenDriver.h"
 #include "model/Hotel.h"
+#include "views/components/Phrases.h"
 
 #include <QDirIterator>
 #include <QJsonDocument>
@@ -33,7 +34,9 @@ class TestUiPlainText : public QObject
     {
         QList<QQuickItem *> out;
         for (QQuickItem *it : ui.visualItems(ui.win->contentItem()))
-            if (it->inherits("QQuickText") && it->isVisible() && it->property("text").toString().contains(text))
+            // As a reader sees it: without the joiners that hold Chinese phrases together.
+            if (it->inherits("QQuickText") && it->isVisible()
+                && Phrases::plain(it->property("text").toString()).contains(text))
                 out << it;
         return out;
     }

@@ -31,7 +31,7 @@ public:
     QColor accentDark() const;
     QColor onAccent() const { return inkOn(accent()); }
 
-    // Near-black or white, whichever reads better on `back`.
+    // Near-black or white, whichever reads on `back` at 4.5:1 (black where neither does).
     Q_INVOKABLE static QColor inkOn(const QColor &back);
     // A shade of `c`'s hue at the given lightness, saturated enough to read as a colour.
     static QColor shade(const QColor &c, qreal lightness);

@@ -421,7 +421,13 @@ QString CloneUtil::numberText(double d)
 
 QString CloneUtil::amountText(double amount)
 {
-    return numberText(std::round(amount * 100) / 100);
+    // From 1e13 on a double holds no cent to round to, and scaling by 100 would
+    // change the digits (1e21 came back as 999999999999999900000).
+    if (!std::isfinite(amount) || std::fabs(amount) >= 1e13)
+        return numberText(amount);
+    const double cents = std::round(amount * 100) / 100;
+    // An amount below half a cent is still an amount, never 0.
+    return numberText(cents == 0 ? amount : cents);
 }
 
 QString CloneUtil::moneyText(double amount)

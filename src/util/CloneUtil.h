@@ -90,7 +90,8 @@ public:
     // other values to 15 significant digits, so the tail of float arithmetic
     // goes (0.1 + 0.2 gives 0.3, 1e-05 gives 0.00001).
     static QString numberText(double d);
-    // An amount of money: numberText of the amount rounded to the cent.
+    // An amount of money: numberText of the amount rounded to the cent; an amount
+    // that would round to 0, or too large to hold cents, as it is.
     static QString amountText(double amount);
     // A price label: "￥" and amountText, or "无价" without a positive amount.
     static QString moneyText(double amount);

@@ -173,18 +173,23 @@ QString SysUtil::settingsFileName()
     return settings()->fileName();
 }
 
-void SysUtil::setCookie(const QString &key, const QString &value)
+void SysUtil::setCookie(const QString &key, const QString &value, std::function<void(bool stored)> stored)
 {
     if (isPasswordKey(key)) {
         State &s = state();
         s.passwordLoaded = true;
         s.password = value; // kept for the run even when the store refuses it
         ++s.changes;
-        enqueue({CredentialOp::Write, value, false, false, {}});
+        CredentialOp op{CredentialOp::Write, value, false, false, {}};
+        if (stored)
+            op.done = [stored = std::move(stored)](bool ok, bool, const QString &) { stored(ok); };
+        enqueue(std::move(op));
         return;
     }
     settings()->setValue(key, value);
     settings()->sync();
+    if (stored)
+        stored(true);
 }
 
 QString SysUtil::getCookieString(const QString &key, const QString &defaultValue)

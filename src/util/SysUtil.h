@@ -11,7 +11,9 @@
 class SysUtil
 {
 public:
-    static void setCookie(const QString &key, const QString &value);
+    // For "SavedPassword", stored (when given) hears from the event loop whether
+    // the credential store took the value; a settings key is always taken.
+    static void setCookie(const QString &key, const QString &value, std::function<void(bool stored)> stored = {});
     // For "SavedPassword" only what this run knows (its own writes, or an earlier
     // readCookie); the default otherwise.
     static QString getCookieString(const QString &key, const QString &defaultValue = QString(""));

@@ -44,7 +44,7 @@ Core.CrsGroupHome1View {
             anchors.rightMargin: 14
             anchors.verticalCenter: parent.verticalCenter
             text: "›"
-            color: "#C4A0A0"
+            color: "#965D5D"
             font.pixelSize: 22
         }
         MouseArea {

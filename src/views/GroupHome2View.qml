@@ -35,7 +35,7 @@ Core.GroupHome2View {
             anchors.rightMargin: 14
             anchors.verticalCenter: parent.verticalCenter
             text: "›"
-            color: "#B3A88F"
+            color: "#786C52"
             font.pixelSize: 22
         }
         MouseArea {

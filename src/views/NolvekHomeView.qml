@@ -64,7 +64,7 @@ Core.NolvekHomeView {
                 width: 56
                 height: 32
                 radius: 4
-                color: exitArea.pressed ? "#5E7F2C" : "#7CB342"
+                color: exitArea.pressed ? "#5E7F2C" : "#587F2F"
                 Text {
                     textFormat: Text.PlainText
                     anchors.centerIn: parent

@@ -54,7 +54,7 @@ Core.TiskelHomeView {
             anchors.right: parent.right
             anchors.rightMargin: 14
             anchors.verticalCenter: parent.verticalCenter
-            color: group.highlight ? "#1A237E" : "#C5CAE9"
+            color: group.highlight ? "#1A237E" : "#E8EAF6"
             font.pixelSize: 13
         }
         MouseArea {

@@ -5,6 +5,7 @@
 #include "ViewControl.h"
 #include "views/components/Dialog.h"
 #include "views/components/LoadingPanel.h"
+#include "views/components/Phrases.h"
 
 #include <QDir>
 #include <QFile>
@@ -393,7 +394,7 @@ bool ScreenDriver::waitFor(const std::function<bool()> &condition, int timeoutMs
 QString ScreenDriver::text(const QString &name) const
 {
     QQuickItem *it = find(name);
-    return it ? it->property("text").toString() : QStringLiteral("<no %1>").arg(name);
+    return it ? Phrases::plain(it->property("text").toString()) : QStringLiteral("<no %1>").arg(name);
 }
 
 QString ScreenDriver::alertText() const
@@ -402,7 +403,7 @@ QString ScreenDriver::alertText() const
     if (open.isEmpty())
         return {};
     auto *label = open.last()->findChild<QQuickItem *>(QStringLiteral("message"));
-    return label ? label->property("text").toString() : open.last()->property("text").toString();
+    return Phrases::plain(label ? label->property("text").toString() : open.last()->property("text").toString());
 }
 
 int ScreenDriver::dialogCount() const

@@ -28,7 +28,7 @@ Core.DateRenderer {
         anchors.centerIn: parent
         text: cell.label
         font.pixelSize: 16
-        color: cell.selectedVisible && cell.selectedAlpha === 1 ? "#ffffff" : "#333333"
+        color: cell.selectedVisible && cell.selectedAlpha === 1 ? Core.SkinPalette.inkOn(selectedR.color) : "#333333"
     }
     Rectangle {
         id: disableR

@@ -46,7 +46,7 @@ Core.HotelListItemRenderer {
                     text: row.hotel ? row.hotel.address : ""
                     font.pixelSize: 12
                     elide: Text.ElideRight
-                    color: "#777777"
+                    color: "#6C6C6C"
                 }
             }
         }

@@ -52,10 +52,26 @@ Core.HotelSearchListItemRenderer {
                 Row {
                     spacing: 6
                     Rectangle {
-                        width: price.implicitWidth + 12; height: 22; radius: 3; color: "#A65000"
-                        Text { textFormat: Text.PlainText; id: price; objectName: "price"; anchors.centerIn: parent; text: row.hotel ? row.hotel.minListPriceDesc : ""; color: "#FFFFFF"; font.pixelSize: 13 }
+                        width: price.width + 12; height: 22; radius: 3; color: "#A65000"
+                        Text {
+                            id: price
+                            textFormat: Text.PlainText
+                            objectName: "price"
+                            anchors.centerIn: parent
+                            // A long price shrinks beside the reviews and keeps every digit.
+                            width: Math.min(implicitWidth, texts.width - reviewBadge.width - 6 - 12)
+                            height: parent.height
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 8
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            text: row.hotel ? row.hotel.minListPriceDesc : ""
+                            color: "#FFFFFF"
+                            font.pixelSize: 13
+                        }
                     }
                     Rectangle {
+                        id: reviewBadge
                         width: review.implicitWidth + 12; height: 22; radius: 3; color: "#F1F1F1"
                         Text {
                             id: review
@@ -72,7 +88,7 @@ Core.HotelSearchListItemRenderer {
                     objectName: "info"
                     text: row.info
                     font.pixelSize: 12
-                    color: "#2A7AB0"
+                    color: "#2771A4"
                     visible: text.length > 0
                 }
             }

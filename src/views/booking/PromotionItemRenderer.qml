@@ -24,7 +24,7 @@ Item {
                 font.pixelSize: 16
                 font.bold: true
                 elide: Text.ElideRight
-                color: "#b35c00"
+                color: "#A95700"
             }
             Text {
                 objectName: "promotionDesc"

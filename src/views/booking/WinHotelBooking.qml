@@ -50,7 +50,7 @@ Core.WinHotelBooking {
                 verticalAlignment: Text.AlignVCenter
                 text: screen.promotionName
                 font.pixelSize: 16
-                color: "#b35c00"
+                color: "#AB5800"
                 elide: Text.ElideRight
             }
         }

@@ -56,7 +56,7 @@ Core.WinHotelSearchResult {
             maximumLineCount: 3
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
-            text: screen.notice
+            text: Core.Phrases.keep(screen.notice)
             color: "#6B3A00"
             font.pixelSize: 14
         }

@@ -50,7 +50,7 @@ Core.WinRoomBooking {
                 text: screen.promotionName
                 textFormat: Text.PlainText
                 font.pixelSize: 16
-                color: "#b35c00"
+                color: "#AB5800"
                 elide: Text.ElideRight
             }
         }

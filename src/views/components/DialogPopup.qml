@@ -76,7 +76,7 @@ Rectangle {
                     objectName: "message"
                     textFormat: Text.PlainText
                     width: messageScroll.width
-                    text: root.text
+                    text: Core.Phrases.keep(root.text)
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
                     font.pixelSize: 15

@@ -33,6 +33,7 @@ RowLayout {
         Layout.rightMargin: Core.Units.dp(12)
         font.pixelSize: Core.Units.dp(15)
         color: "#222222"
+        placeholderTextColor: "#767676"
         leftPadding: Core.Units.dp(8)
         implicitHeight: Core.Units.dp(40)
         background: Rectangle {

@@ -51,7 +51,7 @@ Core.KalvoIntroduce {
                 objectName: "introHeading"
                 width: parent.width
                 text: "凯沃酒店集团"
-                color: "#C25A00"
+                color: "#B55400"
                 font.pixelSize: 22
                 font.bold: true
             }
@@ -77,7 +77,7 @@ Core.KalvoIntroduce {
                 textFormat: Text.PlainText
                 width: parent.width
                 text: "品牌与服务"
-                color: "#C25A00"
+                color: "#B55400"
                 font.pixelSize: 18
                 font.bold: true
             }

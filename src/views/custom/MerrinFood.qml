@@ -73,7 +73,7 @@ Core.MerrinFood {
             width: parent.width
             wrapMode: Text.WordWrap
             text: "住店客人用餐可享会员折扣，详情请咨询餐厅。"
-            color: "#8A968F"
+            color: "#646F69"
             font.pixelSize: 13
         }
     }

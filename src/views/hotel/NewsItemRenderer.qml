@@ -50,7 +50,7 @@ Core.NewsItemRenderer {
                     textFormat: Text.PlainText
                     font.pixelSize: 12
                     elide: Text.ElideRight
-                    color: "#888888"
+                    color: "#6D6D6D"
                 }
             }
         }

@@ -29,8 +29,8 @@ public:
     void setSelected(bool s);
 
     static QString priceTextFor(double firstDayPrice);
-    // Every money text of the app: "￥" and the amount to two places, or "无价"
-    // when there is no positive amount.
+    // Every money text of the app: "￥" and the amount to two places (an amount
+    // that has no cents as it is), or "无价" when there is no positive amount.
     static QString moneyText(double amount);
     static QString statusTextFor(int quantityStatus);
     // Starts the order for the room type and opens the order form or the login.

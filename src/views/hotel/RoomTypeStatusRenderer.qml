@@ -32,7 +32,8 @@ Core.RoomTypeStatusRenderer {
         textFormat: Text.PlainText
         objectName: "rname"
         x: 10; height: 40
-        width: parent.width - 190
+        // Up to the price, whatever its length.
+        width: price.x - 10 - x
         verticalAlignment: Text.AlignVCenter
         text: row.room ? row.room.room_type_name : ""
         font.pixelSize: 15
@@ -46,7 +47,12 @@ Core.RoomTypeStatusRenderer {
         anchors.right: status.left
         anchors.rightMargin: 10
         height: 40
+        // A long price shrinks within its share of the row and keeps every digit.
+        width: Math.min(implicitWidth, row.width * 0.35)
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: Text.AlignRight
         text: row.priceText
         font.pixelSize: 15
         color: "#9A4500"

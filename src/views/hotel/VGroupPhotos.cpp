@@ -1,5 +1,7 @@
 #include "views/hotel/VGroupPhotos.h"
 
+#include "model/Photo.h"
+
 void VGroupPhotos::setShowBigMode(bool on)
 {
     if (on == m_showBigMode)
@@ -22,6 +24,48 @@ void VGroupPhotos::setPagerIndex(int i)
         return;
     m_pagerIndex = i;
     emit pagerIndexChanged();
+    refreshTitle();
+}
+
+void VGroupPhotos::setPhotoList(RecordList *list)
+{
+    if (list == m_photoList)
+        return;
+    if (m_photoList)
+        disconnect(m_photoList, nullptr, this, nullptr);
+    m_photoList = list;
+    if (list) {
+        // Rows arrive after the pager already stands at its first photo.
+        connect(list, &RecordList::countChanged, this, &VGroupPhotos::listChanged);
+        connect(list, &QAbstractItemModel::modelReset, this, &VGroupPhotos::listChanged);
+        connect(list, &QAbstractItemModel::dataChanged, this, &VGroupPhotos::listChanged);
+        connect(list, &QObject::destroyed, this, &VGroupPhotos::listChanged);
+    }
+    emit photoListChanged();
+    listChanged();
+}
+
+void VGroupPhotos::listChanged()
+{
+    setPhotoCount(m_photoList ? m_photoList->count() : 0);
+    refreshTitle();
+}
+
+void VGroupPhotos::refreshTitle()
+{
+    auto *photo = m_photoList && m_pagerIndex >= 0 ? m_photoList->at<Photo>(m_pagerIndex) : nullptr;
+    if (photo != m_titleSource) {
+        if (m_titleSource)
+            disconnect(m_titleSource, nullptr, this, nullptr);
+        m_titleSource = photo;
+        if (photo)
+            connect(photo, &Photo::nameChanged, this, &VGroupPhotos::refreshTitle);
+    }
+    const QString title = photo ? photo->name() : QString();
+    if (title == m_photoTitle)
+        return;
+    m_photoTitle = title;
+    emit photoTitleChanged();
 }
 
 void VGroupPhotos::creationCompleteHandler()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/RecordList.h"
+
+#include <QPointer>
 #include <QQuickItem>
 
 // The photo pane: thumbnails, and a pager that slides in over them showing one
@@ -13,6 +16,10 @@ class VGroupPhotos : public QQuickItem
     Q_PROPERTY(int thumbIndex READ thumbIndex NOTIFY thumbIndexChanged)
     Q_PROPERTY(int pagerIndex READ pagerIndex NOTIFY pagerIndexChanged)
     Q_PROPERTY(int photoCount READ photoCount WRITE setPhotoCount NOTIFY photoCountChanged)
+    // The photos shown; the cache fills the list in place after the pane is made.
+    Q_PROPERTY(RecordList *photoList READ photoList WRITE setPhotoList NOTIFY photoListChanged)
+    // The name of the pager's photo, following the list as it fills.
+    Q_PROPERTY(QString photoTitle READ photoTitle NOTIFY photoTitleChanged)
 public:
     explicit VGroupPhotos(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
 
@@ -22,6 +29,9 @@ public:
     int pagerIndex() const { return m_pagerIndex; }
     int photoCount() const { return m_photoCount; }
     void setPhotoCount(int n);
+    RecordList *photoList() const { return m_photoList; }
+    void setPhotoList(RecordList *list);
+    QString photoTitle() const { return m_photoTitle; }
 
     Q_INVOKABLE void creationCompleteHandler();
     // A thumbnail was tapped: a change of the thumbnail selection opens the pager.
@@ -41,11 +51,18 @@ signals:
     void thumbIndexChanged();
     void pagerIndexChanged();
     void photoCountChanged();
+    void photoListChanged();
+    void photoTitleChanged();
 
 private:
     void setPagerIndex(int i);
+    void listChanged();
+    void refreshTitle();
     bool m_showBigMode = false;
     int m_thumbIndex = -1;
     int m_pagerIndex = -1;
     int m_photoCount = 0;
+    QPointer<RecordList> m_photoList;
+    QPointer<QObject> m_titleSource; // the photo whose name shows
+    QString m_photoTitle;
 };

@@ -6,8 +6,7 @@ import Solvane.Core as Core
 Core.VGroupPhotos {
     id: pane
     clip: true
-    property var photoList: Core.ServiceControl.cache_photos
-    photoCount: photoList ? photoList.count : 0
+    photoList: Core.ServiceControl.cache_photos
     Component.onCompleted: creationCompleteHandler()
 
     GridView {
@@ -116,10 +115,7 @@ Core.VGroupPhotos {
                     textFormat: Text.PlainText
                     objectName: "photoTitle"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: {
-                        var p = pane.photoList ? pane.photoList.get(pane.pagerIndex) : null
-                        return p ? (p.name || "") : ""
-                    }
+                    text: pane.photoTitle
                     color: "#dddddd"
                     font.pixelSize: 12
                 }

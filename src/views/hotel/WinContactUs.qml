@@ -51,7 +51,7 @@ Core.WinContactUs {
                 objectName: "lblBookingPhone"
                 visible: screen.bookingPhoneVisible
                 text: "预订热线：" + screen.config.booking_phone
-                color: "#b35c00"
+                color: "#A95700"
                 font.bold: true
             }
             InfoLine { objectName: "lblFax"; text: "传真：" + screen.config.fax; visible: screen.config.fax !== "" }
@@ -91,6 +91,7 @@ Core.WinContactUs {
                 Layout.rightMargin: 12
                 Layout.preferredHeight: 120
                 placeholderText: "请输入您的问题"
+                placeholderTextColor: "#767676"
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.PlainText
                 font.pixelSize: 15

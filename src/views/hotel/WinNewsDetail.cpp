@@ -49,9 +49,16 @@ QString WinNewsDetail::text() const
     News *n = news();
     if (!n)
         return {};
+    // The title bar cuts a long title to one line: the label gives it whole.
     QStringList head;
     for (const QString &s : {n->show_date(), n->publisher()})
         if (!s.isEmpty())
             head << s;
-    return head.isEmpty() ? n->content() : head.join(QStringLiteral("  ")) + QStringLiteral("\n\n") + n->content();
+    QStringList parts;
+    if (!n->title().isEmpty())
+        parts << n->title() + (head.isEmpty() ? QString() : QStringLiteral("\n") + head.join(QStringLiteral("  ")));
+    else if (!head.isEmpty())
+        parts << head.join(QStringLiteral("  "));
+    parts << n->content();
+    return parts.join(QStringLiteral("\n\n"));
 }

@@ -16,7 +16,7 @@ class WinNewsDetail : public QQuickItem
     Q_PROPERTY(QObject *news READ newsObject NOTIFY screenDataChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(QUrl img READ img NOTIFY imgChanged)
-    // The one label: date and publisher, then the text.
+    // The one label: the whole title, date and publisher, then the text.
     Q_PROPERTY(QString text READ text NOTIFY titleChanged)
 public:
     explicit WinNewsDetail(QQuickItem *parent = nullptr) : QQuickItem(parent) {}

@@ -70,7 +70,7 @@ Core.WinCreateOrder {
                     columnSpacing: 10
                     rowSpacing: 6
                     width: summary.width - 2 * 22
-                    Text { textFormat: Text.PlainText; text: "房型"; color: "#777777"; font.pixelSize: 14 }
+                    Text { textFormat: Text.PlainText; text: "房型"; color: "#6D6D6D"; font.pixelSize: 14 }
                     Text {
                         textFormat: Text.PlainText
                         objectName: "roomTypeName"
@@ -79,7 +79,7 @@ Core.WinCreateOrder {
                         color: "#222222"; font.pixelSize: 15; font.bold: true
                         elide: Text.ElideRight
                     }
-                    Text { textFormat: Text.PlainText; text: "入住"; color: "#777777"; font.pixelSize: 14 }
+                    Text { textFormat: Text.PlainText; text: "入住"; color: "#6D6D6D"; font.pixelSize: 14 }
                     Text {
                         textFormat: Text.PlainText
                         objectName: "stay"
@@ -88,7 +88,7 @@ Core.WinCreateOrder {
                         color: "#222222"; font.pixelSize: 14
                         elide: Text.ElideRight
                     }
-                    Text { textFormat: Text.PlainText; text: "房间"; color: "#777777"; font.pixelSize: 14 }
+                    Text { textFormat: Text.PlainText; text: "房间"; color: "#6D6D6D"; font.pixelSize: 14 }
                     Text {
                         textFormat: Text.PlainText
                         objectName: "quantities"
@@ -96,13 +96,13 @@ Core.WinCreateOrder {
                         text: screen.order ? screen.order.room_quantity + " 间，" + screen.order.adult_quantity + " 位成人" : ""
                         color: "#222222"; font.pixelSize: 14
                     }
-                    Text { textFormat: Text.PlainText; text: "总价"; color: "#777777"; font.pixelSize: 14 }
+                    Text { textFormat: Text.PlainText; text: "总价"; color: "#6D6D6D"; font.pixelSize: 14 }
                     Text {
                         textFormat: Text.PlainText
                         objectName: "totalMoney"
                         Layout.fillWidth: true
                         text: screen.order ? screen.moneyText(screen.order.total_order_money) : ""
-                        color: "#D9534F"; font.pixelSize: 16; font.bold: true
+                        color: "#CC312C"; font.pixelSize: 16; font.bold: true
                     }
                 }
             }

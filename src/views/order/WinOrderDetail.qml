@@ -10,7 +10,7 @@ Core.WinOrderDetail {
     width: parent ? parent.width : 360
     height: parent ? parent.height : 600
 
-    component Caption: Text { textFormat: Text.PlainText; color: "#777777"; font.pixelSize: 14 }
+    component Caption: Text { textFormat: Text.PlainText; color: "#6C6C6C"; font.pixelSize: 14 }
     component Value: Text {
         textFormat: Text.PlainText
         Layout.fillWidth: true
@@ -57,7 +57,7 @@ Core.WinOrderDetail {
                 Value {
                     objectName: "totalMoney"
                     text: screen.order ? screen.moneyText(screen.order.total_order_money) : ""
-                    color: "#D9534F"
+                    color: "#CC312C"
                 }
                 Caption { text: "状态" }
                 Value { objectName: "statusDesc"; text: screen.order ? screen.order.status_desc : "" }

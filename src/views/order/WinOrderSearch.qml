@@ -43,9 +43,9 @@ Core.WinOrderSearch {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            text: "请输入订单号，以及预订时填写的手机号或Email邮箱"
+            text: Core.Phrases.keep("请输入订单号，以及预订时填写的手机号或Email邮箱")
             wrapMode: Text.Wrap
-            color: "#888888"
+            color: "#6D6D6D"
             font.pixelSize: 13
         }
         Button {

@@ -49,7 +49,7 @@ Core.GiftItemRenderer {
                     objectName: "score"
                     width: parent.width
                     text: row.gift && !isNaN(row.gift.score) ? Core.Numbers.text(row.gift.score) + " 积分" : ""
-                    color: "#D9534F"
+                    color: "#CC302C"
                     font.pixelSize: 14
                 }
             }

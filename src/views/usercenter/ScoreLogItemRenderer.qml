@@ -22,7 +22,7 @@ Item {
                 text: !row.record ? "" : row.record.scoreLogDesc !== "" ? row.record.scoreLogDesc
                                        : row.record.logTypeDesc + " ￥" + Core.Numbers.amount(row.record.deposit_money)
                 textFormat: Text.PlainText
-                color: row.record && row.record.score < 0 ? "#D9534F" : "#222222"
+                color: row.record && row.record.score < 0 ? "#CC302C" : "#222222"
                 font.pixelSize: 16
                 elide: Text.ElideRight
             }
@@ -32,7 +32,7 @@ Item {
                 text: row.record ? (row.record.log_time || row.record.log_date || "")
                                    + (row.record.note ? "  " + row.record.note : "") : ""
                 textFormat: Text.PlainText
-                color: "#777777"
+                color: "#6C6C6C"
                 font.pixelSize: 13
                 elide: Text.ElideRight
             }

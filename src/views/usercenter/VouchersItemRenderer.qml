@@ -9,7 +9,7 @@ Core.VouchersItemRenderer {
     implicitHeight: stack.implicitHeight + 24
     height: implicitHeight
 
-    component Caption: Text { textFormat: Text.PlainText; color: "#8A6D3B"; font.pixelSize: 13 }
+    component Caption: Text { textFormat: Text.PlainText; color: "#856939"; font.pixelSize: 13 }
     component Value: Text {
         Layout.fillWidth: true
         color: "#333333"
@@ -39,7 +39,7 @@ Core.VouchersItemRenderer {
             Layout.fillWidth: true
             text: row.voucher ? row.voucher.voucher_type_name : ""
             textFormat: Text.PlainText
-            color: "#B5651D"
+            color: "#A85E1B"
             font.pixelSize: 17
             font.bold: true
             elide: Text.ElideRight

@@ -34,6 +34,16 @@ Core.WinAddReview {
             spacing: 8
 
             GridLayout {
+                id: rates
+                // Every type's name takes the room of the longest, so the six buttons
+                // line up in their columns.
+                readonly property real labelWidth: {
+                    var w = 0
+                    for (var t = 1; t <= 6; ++t)
+                        w = Math.max(w, labelFont.advanceWidth(screen.reviewTypeName(t)))
+                    return Math.ceil(w)
+                }
+                FontMetrics { id: labelFont; font.pixelSize: 15 }
                 Layout.fillWidth: true
                 columns: 2
                 columnSpacing: 12
@@ -47,6 +57,7 @@ Core.WinAddReview {
                         Layout.preferredWidth: 1
                         spacing: 6
                         Text {
+                            Layout.preferredWidth: rates.labelWidth // qmllint disable unqualified
                             textFormat: Text.PlainText
                             text: screen.reviewTypeName(scoreRow.index + 1) // qmllint disable unqualified
                             color: "#555555"
@@ -77,6 +88,7 @@ Core.WinAddReview {
                 wrapMode: TextEdit.Wrap
                 font.pixelSize: 15
                 placeholderText: "说说您这次入住的感受"
+                placeholderTextColor: "#767676"
                 readOnly: !screen.submitEnabled
                 text: screen.review ? screen.review.content : ""
                 onTextChanged: if (screen.review) screen.review.content = text

@@ -44,7 +44,7 @@ Core.WinApplyGift {
             Layout.fillWidth: true
             text: screen.gift && !isNaN(screen.gift.score)
                   ? "每件 " + Core.Numbers.text(screen.gift.score) + " 积分，共 " + Core.Numbers.text(screen.gift.score * screen.gift_quantity) + " 积分" : ""
-            color: "#D9534F"
+            color: "#CC312C"
             font.pixelSize: 15
         }
         RowLayout {
@@ -84,6 +84,7 @@ Core.WinApplyGift {
             wrapMode: TextEdit.Wrap
             font.pixelSize: 15
             placeholderText: "备注"
+            placeholderTextColor: "#767676"
             background: Rectangle { color: "#FFFFFF"; radius: 4; border.color: "#CFCFCF" }
         }
         Button {

@@ -33,7 +33,7 @@ Core.WinGiftApplications {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
-        text: "您还没有申请过奖品"
+        text: Core.Phrases.keep("您还没有申请过奖品")
         color: "#555555"
         font.pixelSize: 15
     }

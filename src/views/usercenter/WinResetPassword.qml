@@ -29,7 +29,7 @@ Core.WinResetPassword {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            text: "请输入注册时填写的证件号和手机号码，新密码将以短信发送到您的手机。"
+            text: Core.Phrases.keep("请输入注册时填写的证件号和手机号码，新密码将以短信发送到您的手机。")
             wrapMode: Text.Wrap
             color: "#555555"
             font.pixelSize: 14

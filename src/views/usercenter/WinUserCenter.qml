@@ -130,7 +130,7 @@ Core.WinUserCenter {
                     objectName: "lblStatement"
                     Layout.fillWidth: true
                     visible: screen.statementVisible
-                    text: screen.statement
+                    text: Core.Phrases.keep(screen.statement)
                     wrapMode: Text.Wrap
                     color: "#FFFFFF"
                     style: Text.Outline

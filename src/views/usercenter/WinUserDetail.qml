@@ -14,7 +14,7 @@ Core.WinUserDetail {
 
     function num(v) { return Core.Numbers.text(v) }
 
-    component Caption: Text { textFormat: Text.PlainText; color: "#777777"; font.pixelSize: 14 }
+    component Caption: Text { textFormat: Text.PlainText; color: "#6C6C6C"; font.pixelSize: 14 }
     component Value: Text {
         Layout.fillWidth: true
         color: "#222222"
@@ -64,7 +64,7 @@ Core.WinUserDetail {
             Caption { text: "结婚纪念日" }
             Value { objectName: "marryDay"; text: screen.m ? screen.m.marry_day : "" }
             Caption { text: "积分" }
-            Value { objectName: "cardScore"; text: screen.m ? screen.num(screen.m.card_score) : ""; color: "#D9534F" }
+            Value { objectName: "cardScore"; text: screen.m ? screen.num(screen.m.card_score) : ""; color: "#CC312C" }
         }
     }
 }

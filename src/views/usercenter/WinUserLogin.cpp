@@ -117,7 +117,14 @@ void WinUserLogin::store(const QString &cardNo, const QString &password, bool sa
     // Stored whatever the result, as the member typed them.
     SysUtil::setCookie(QString::fromLatin1(ViewControl::SAVED_CARD_NO), cardNo);
     if (savePassword)
-        SysUtil::setCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD), password);
+        SysUtil::setCookie(QString::fromLatin1(ViewControl::SAVED_PASSWORD), password, [](bool stored) {
+            // The next start would sign nobody in: say so, but not at every login.
+            static bool told = false;
+            if (stored || told)
+                return;
+            told = true;
+            Dialog::alert(QString::fromUtf8(NOT_REMEMBERED));
+        });
 }
 
 void WinUserLogin::goOn(const QVariant &screenData)

@@ -27,6 +27,8 @@ public:
     static constexpr const char *SENDING_KEY = "login";
     // A login whose answer came after the guest left the login screen.
     static constexpr const char *NOT_TAKEN_TEXT = "您已离开登录页面，这次登录没有生效。如需登录，请重新登录。";
+    // Said once a run when the device could not keep a password to remember.
+    static constexpr const char *NOT_REMEMBERED = "未能记住密码：本机无法安全保存密码，下次启动请重新登录。";
 
     explicit WinUserLogin(QQuickItem *parent = nullptr);
 
