@@ -84,9 +84,9 @@ void WinRoomBooking::search()
     if (!hotel) {
         // The detail needs the hotel: the guest is told why it is not there (still
         // loading, or the list failed and is asked for again) and may search again.
-        const QString why = ml->hotelMissingText();
+        // Asked first, so the text is that of now: loading, then how the new request ended.
         ml->needHotelList();
-        Dialog::alert(why, this);
+        Dialog::alertFollowing([ml] { return ml->hotelMissingText(); }, this, ml, &ModelLocator::hotelListStateChanged);
         return;
     }
     // Stays off until the guest comes back, which makes the form anew.
