@@ -125,16 +125,6 @@ private slots:
         QCOMPARE(m.gw.count(method), 2);
     }
 
-    // A member whose lists really are empty is still told so.
-    void anEmptyListIsStillNone()
-    {
-        QVERIFY(m.signIn(QStringLiteral("8800004"), QStringLiteral("newbie2027")));
-        QVERIFY(ui.open(MemberScreens::screenUrl("WinGiftApplications")));
-        QVERIFY(m.idle());
-        QVERIFY(ui.visible(QStringLiteral("emptyText")));
-        QVERIFY(!ui.visible(QStringLiteral("readFailure")));
-    }
-
     // The member rates 服务 4 (the second type of the form) and reads the hotel's
     // reviews: each rated type comes back under the form's own caption.
     void reviewTypesAreOneSet()

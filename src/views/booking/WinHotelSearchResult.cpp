@@ -161,8 +161,11 @@ void WinHotelSearchResult::changeHotel(int row)
         ml->needHotelList();
         // What is true now: the list on its way, how that request ended, or a
         // hotel the list does not hold.
+        const QString id = h->hotel_id();
         Dialog::alertFollowing(
-            [ml] {
+            [ml, id] {
+                if (ml->getHotel(id))
+                    return QString::fromUtf8(ModelLocator::HOTELS_READY);
                 return ml->hotelListState() == ModelLocator::HotelListState::Loaded ? QString::fromUtf8(NO_DETAIL)
                                                                                    : ml->hotelListText();
             },

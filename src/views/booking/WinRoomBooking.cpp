@@ -86,7 +86,10 @@ void WinRoomBooking::search()
         // loading, or the list failed and is asked for again) and may search again.
         // Asked first, so the text is that of now: loading, then how the new request ended.
         ml->needHotelList();
-        Dialog::alertFollowing([ml] { return ml->hotelMissingText(); }, this, ml, &ModelLocator::hotelListStateChanged);
+        const QString id = config->hotel_id();
+        Dialog::alertFollowing(
+            [ml, id] { return ml->getHotel(id) ? QString::fromUtf8(ModelLocator::HOTELS_READY) : ml->hotelMissingText(); },
+            this, ml, &ModelLocator::hotelListStateChanged);
         return;
     }
     // Stays off until the guest comes back, which makes the form anew.
