@@ -84,6 +84,7 @@ bool GatewayServer::openData(QString *error)
             Seeder(m_db, dir.filePath(QStringLiteral("images"))).seed(today, m_settings.seedHotels);
         else
             Seeder::topUpInventory(m_db, today);
+        Seeder::nameReviewTypes(m_db);
     } catch (const DatabaseError &e) {
         *error = QString::fromUtf8(e.what());
         return false;

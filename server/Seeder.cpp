@@ -429,9 +429,15 @@ void Seeder::seedRates()
                   {QString::fromUtf8(r.code), QString::fromUtf8(r.name), QString::fromUtf8(r.desc), r.factor,
                    r.minDays, r.advance, QString::fromUtf8(r.kind), r.breakfast, r.order});
     m_db.exec(QStringLiteral("INSERT INTO card_types VALUES('1', '澜庭会员卡', 'MEM'), ('2', '澜庭金卡', 'GOLD')"));
-    const char *reviewTypes[] = {"服务", "卫生", "设施", "位置", "性价比", "餐饮"};
+    nameReviewTypes(m_db);
+}
+
+void Seeder::nameReviewTypes(Database &db)
+{
+    // Types 1 to 6 as the review form captions its rating buttons.
+    const char *reviewTypes[] = {"总体评价", "服务", "卫生", "设施", "位置", "性价比"};
     for (int i = 0; i < 6; ++i)
-        m_db.exec(QStringLiteral("INSERT INTO review_types VALUES(?, ?)"), {i + 1, QString::fromUtf8(reviewTypes[i])});
+        db.exec(QStringLiteral("INSERT OR REPLACE INTO review_types VALUES(?, ?)"), {i + 1, QString::fromUtf8(reviewTypes[i])});
 }
 
 void Seeder::seedHotels(int totalHotels)

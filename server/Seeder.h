@@ -19,6 +19,10 @@ public:
 
     static QString nextOrderId(Database &db, const QDate &today);
 
+    // The six review types under the names the app's review form gives them;
+    // run on every start, so a data folder seeded with other names follows.
+    static void nameReviewTypes(Database &db);
+
     // Gives a card what a returning guest has: two past stays without a review and
     // their points, 1000 welcome points, an order waiting for arrival and a voucher.
     // False for an unknown card.

@@ -81,6 +81,8 @@ public:
     QString hotelListText() const;
     static constexpr const char *HOTELS_LOADING = "酒店信息正在加载，请稍后再试";
     static constexpr const char *HOTEL_UNKNOWN = "没有找到该酒店的信息";
+    // The list asked for again has come with the hotel: the guest's next try finds it.
+    static constexpr const char *HOTELS_READY = "酒店信息已加载，请再试一次";
     static QString hotelsFailedText(const QString &reason);
     // A new order from the condition, the current hotel and the member.
     Q_INVOKABLE void resetOrder();

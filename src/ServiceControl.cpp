@@ -35,12 +35,6 @@ QList<QObject *> recordsOf(const Answer &answer, const char *key)
     return answer.records(QLatin1String(key), &T::staticMetaObject);
 }
 
-// A list answer that says something: an object. An empty body is no word at all.
-bool usable(const Answer &answer)
-{
-    return answer.value().isObject();
-}
-
 // The server's refusal shows as the gateway's alert, as for every cache request;
 // a transport failure says nothing.
 void alertRefusal(const Fault &fault)
@@ -101,12 +95,23 @@ RecordList *ServiceControl::getGifts()
     if (m_cache_gifts)
         return m_cache_gifts;
     set_gifts_cache_updated_at(QDateTime::fromMSecsSinceEpoch(now()));
+    if (m_giftsFault) {
+        m_giftsFault.reset();
+        emit failuresChanged();
+    }
     GatewayService::getGifts({}, guarded(this, [this](const Answer &answer) {
         RecordList *list = newList();
         list->append(recordsOf<Gift>(answer, "gifts"));
         RecordList *old = m_cache_gifts;
         set_cache_gifts(list);
         dropList(old);
+    }), guarded(this, [this](const Fault &fault) {
+        // The cache stays none, so the list is asked for again; the gift list says why.
+        if (m_cache_gifts)
+            return;
+        m_giftsFault = fault;
+        emit failuresChanged();
+        alertRefusal(fault);
     }));
     return nullptr;
 }
@@ -154,10 +159,8 @@ void ServiceControl::askNewsPage(RecordList *target, int page)
     GatewayService::getNewsList({{QStringLiteral("only_mobile"), true},
                                  {QStringLiteral("page"), page},
                                  {QStringLiteral("per_page"), m_cache_news_page_size}},
-                                guarded(this, [this, list, page](const Answer &answer) {
-                                    if (!usable(answer))
-                                        newsPageFailed(list, page);
-                                    else if (list)
+                                guarded(this, [list](const Answer &answer) {
+                                    if (list)
                                         list->append(recordsOf<News>(answer, "news_list"));
                                 }),
                                 failed);
@@ -184,7 +187,14 @@ void ServiceControl::getHotelReviews(const QString &hotelId, bool more)
         set_cache_reviews(m_reviewStore.value(hotelId));
         set_cache_review_page(m_reviewPageStore.value(hotelId, 1));
     }
+    // Asking again is the retry of a failed page: its failure is no longer news.
+    const auto asking = [this, &hotelId] {
+        m_reviewFaults.remove(hotelId);
+        emit failuresChanged();
+    };
+    emit failuresChanged(); // the current hotel may have changed
     if (!m_cache_reviews) {
+        asking();
         RecordList *list = newList();
         set_cache_reviews(list);
         set_cache_review_page(1);
@@ -192,6 +202,7 @@ void ServiceControl::getHotelReviews(const QString &hotelId, bool more)
         m_reviewPageStore.insert(hotelId, 1);
         askReviewPage(hotelId, list, 1);
     } else if (more && m_cache_reviews->count() == m_cache_review_page * m_cache_review_page_size) {
+        asking();
         set_cache_review_page(m_cache_review_page + 1);
         m_reviewPageStore.insert(hotelId, m_cache_review_page);
         askReviewPage(hotelId, m_cache_reviews, m_cache_review_page);
@@ -204,23 +215,23 @@ void ServiceControl::askReviewPage(const QString &hotelId, RecordList *target, i
     GatewayService::getHotelReviews({{QStringLiteral("hotel_id"), hotelId},
                                      {QStringLiteral("page"), page},
                                      {QStringLiteral("per_page"), m_cache_review_page_size}},
-                                    guarded(this, [this, hotelId, list, page](const Answer &answer) {
-                                        if (!usable(answer))
-                                            reviewPageFailed(hotelId, list, page);
-                                        else if (list)
+                                    guarded(this, [list](const Answer &answer) {
+                                        if (list)
                                             list->append(recordsOf<Review>(answer, "reviews"));
                                     }),
                                     guarded(this, [this, hotelId, list, page](const Fault &fault) {
-                                        reviewPageFailed(hotelId, list, page);
+                                        reviewPageFailed(hotelId, list, page, fault);
                                         alertRefusal(fault);
                                     }));
 }
 
-void ServiceControl::reviewPageFailed(const QString &hotelId, RecordList *list, int page)
+void ServiceControl::reviewPageFailed(const QString &hotelId, RecordList *list, int page, const Fault &fault)
 {
     // The hotel's reviews as they were before the request.
     if (!list || m_reviewStore.value(hotelId) != list)
         return;
+    m_reviewFaults.insert(hotelId, fault);
+    emit failuresChanged();
     const bool current = m_cache_review_hotel_id == hotelId && m_cache_reviews == list;
     if (page <= 1) {
         m_reviewStore.remove(hotelId);
@@ -243,34 +254,38 @@ void ServiceControl::getHotelPhotos(const QString &hotelId)
         set_cache_photo_hotel_id(hotelId);
         set_cache_photos(m_photoStore.value(hotelId));
     }
-    if (m_cache_photos)
+    if (m_cache_photos) {
+        emit failuresChanged();
         return;
+    }
+    m_photoFaults.remove(hotelId);
+    emit failuresChanged();
     RecordList *target = newList();
     set_cache_photos(target);
     m_photoStore.insert(hotelId, target);
     QPointer<RecordList> list(target);
     GatewayService::getHotelPhotos({{QStringLiteral("hotel_id"), hotelId}},
-                                   guarded(this, [this, hotelId, list](const Answer &answer) {
-                                       if (!usable(answer))
-                                           photosFailed(hotelId, list);
-                                       else if (list)
+                                   guarded(this, [list](const Answer &answer) {
+                                       if (list)
                                            list->append(recordsOf<Photo>(answer, "photos"));
                                    }),
                                    guarded(this, [this, hotelId, list](const Fault &fault) {
-                                       photosFailed(hotelId, list);
+                                       photosFailed(hotelId, list, fault);
                                        alertRefusal(fault);
                                    }));
 }
 
-void ServiceControl::photosFailed(const QString &hotelId, RecordList *list)
+void ServiceControl::photosFailed(const QString &hotelId, RecordList *list, const Fault &fault)
 {
     // No list for the hotel, as before the request: the next visit asks again.
     if (!list || m_photoStore.value(hotelId) != list)
         return;
+    m_photoFaults.insert(hotelId, fault);
     m_photoStore.remove(hotelId);
     if (m_cache_photo_hotel_id == hotelId && m_cache_photos == list)
         set_cache_photos(nullptr);
     dropList(list);
+    emit failuresChanged();
 }
 
 void ServiceControl::setSettingStartDate(bool value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Field.h"
+#include "service/Fault.h"
 #include "model/RecordList.h"
 #include "util/Singleton.h"
 
@@ -11,6 +12,7 @@
 #include <QQmlEngine>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // A notifying cache field holding a list (or none); the lists belong to the caches.
 #define SV_LIST_FIELD(name)                                                                   \
@@ -39,6 +41,11 @@ class ServiceControl : public Singleton<ServiceControl>
     Q_PROPERTY(bool settingStartDate READ settingStartDate WRITE setSettingStartDate NOTIFY settingStartDateChanged)
     Q_PROPERTY(QString DATE_CHANGED READ dateChangedName CONSTANT)
     Q_PROPERTY(QString SETTING_DATE_CHANGED READ settingDateChangedName CONSTANT)
+    // Whether the last request of the gift list, or of the current hotel's photos
+    // or reviews, failed (see the fault getters); changes with failuresChanged.
+    Q_PROPERTY(bool giftsFailed READ giftsFailed NOTIFY failuresChanged)
+    Q_PROPERTY(bool photosFailed READ photosFailed NOTIFY failuresChanged)
+    Q_PROPERTY(bool reviewsFailed READ reviewsFailed NOTIFY failuresChanged)
 
     SV_LIST_FIELD(cache_gifts);
     SV_FIELD(QDateTime, gifts_cache_updated_at);
@@ -70,6 +77,16 @@ public:
     Q_INVOKABLE void getHotelReviews(const QString &hotelId, bool more = false);
     Q_INVOKABLE void getHotelPhotos(const QString &hotelId);
 
+    // The failure of the last request of a list, until it is asked for again: the
+    // screens say it and offer to ask again. A later page of reviews that failed
+    // counts too (the pages before it stay).
+    bool giftsFailed() const { return m_giftsFault.has_value(); }
+    Fault giftsFault() const { return m_giftsFault.value_or(Fault()); }
+    bool photosFailed() const { return m_photoFaults.contains(m_cache_photo_hotel_id); }
+    Fault photosFault() const { return m_photoFaults.value(m_cache_photo_hotel_id); }
+    bool reviewsFailed() const { return m_reviewFaults.contains(m_cache_review_hotel_id); }
+    Fault reviewsFault() const { return m_reviewFaults.value(m_cache_review_hotel_id); }
+
     bool settingStartDate() const { return m_settingStartDate; }
     void setSettingStartDate(bool value);
     // Writes the picked date into the condition, pops the picker, says DATE_CHANGED.
@@ -94,6 +111,7 @@ public:
 
 signals:
     void settingStartDateChanged();
+    void failuresChanged();
 
 private:
     friend class Singleton<ServiceControl>;
@@ -110,11 +128,14 @@ private:
     // A page that failed (or came back with no usable answer) leaves its list as
     // it was before the request: a failed first page takes the list away again.
     void newsPageFailed(RecordList *list, int page);
-    void reviewPageFailed(const QString &hotelId, RecordList *list, int page);
-    void photosFailed(const QString &hotelId, RecordList *list);
+    void reviewPageFailed(const QString &hotelId, RecordList *list, int page, const Fault &fault);
+    void photosFailed(const QString &hotelId, RecordList *list, const Fault &fault);
 
     bool m_settingStartDate = false;
     QHash<QString, QPointer<RecordList>> m_reviewStore;
     QHash<QString, int> m_reviewPageStore;
     QHash<QString, QPointer<RecordList>> m_photoStore;
+    std::optional<Fault> m_giftsFault;
+    QHash<QString, Fault> m_photoFaults;
+    QHash<QString, Fault> m_reviewFaults;
 };

@@ -102,6 +102,7 @@ private slots:
     void init()
     {
         gw->clear();
+        gw->reply("get_sub_hotel_list", R"({"hotels":[]})");
         alerts.clear();
         configure();
         JsonService::setTimeoutMs(JsonService::defaultTimeoutMs);
@@ -124,9 +125,11 @@ private slots:
         const QStringList names = GatewayService::methodNames();
         QCOMPARE(wrappers.size(), 28);
         QCOMPARE(names.size(), 28);
-        // An answer that confirms every state-changing method.
+        // An answer that confirms every state-changing method and holds every list.
         FakeGateway::Answer confirming;
-        confirming.body = R"({"card_no":"8800009","room_order_id":"R1","voucher":{"voucher_no":"V1"}})";
+        confirming.body = R"({"card_no":"8800009","room_order_id":"R1","voucher":{"voucher_no":"V1"},)"
+                          R"("room_avail_records":[],"hotels":[],"rate_types":[],"orders":[],"histories":[],"logs":[],)"
+                          R"("gifts":[],"vouchers":[],"applications":[],"news_list":[],"photos":[],"reviews":[]})";
         gw->setDefaultAnswer(confirming);
         for (int i = 0; i < wrappers.size(); ++i) {
             auto call = send(wrappers[i], {{"k", i}});
@@ -567,8 +570,8 @@ private slots:
         QTest::newRow("register_card without a card number") << "register_card" << QByteArray(R"({"rate_code":"MEM"})") << false;
         QTest::newRow("sell_voucher without a voucher") << "sell_voucher" << QByteArray("{}") << false;
         QTest::newRow("sell_voucher with a text voucher") << "sell_voucher" << QByteArray(R"({"voucher":"V1"})") << false;
-        QTest::newRow("a read: empty body") << "list_gifts" << QByteArray() << true;
-        QTest::newRow("a read: null") << "get_card_orders" << QByteArray("null") << true;
+        QTest::newRow("a read: empty body") << "get_order_detail" << QByteArray() << true;
+        QTest::newRow("a read: null") << "get_news_detail" << QByteArray("null") << true;
     }
     void stateChangesNeedTheServersWord()
     {
@@ -594,6 +597,65 @@ private slots:
         GatewayService::doRemote({}, method, [call](const Answer &) { ++call->results; }, {});
         QTRY_COMPARE_WITH_TIMEOUT(NetworkActivity::instance()->pending(), before, 5000);
         QCOMPARE(call->results, done ? 1 : 0);
+        QVERIFY(alerts.isEmpty());
+    }
+
+    // A list read counts only when the answer holds its list, empty or not:
+    // nothing heard (or an answer without the list) is a failure, never "none".
+    void listReadsNeedTheirList_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("failure"); // empty: a result
+        const QList<QPair<QString, QString>> lists{
+            {"search_hotel_rates", "room_avail_records"}, {"get_sub_hotel_list", "hotels"},
+            {"get_promotion_rate_types", "rate_types"},   {"get_card_orders", "orders"},
+            {"list_card_check_records", "histories"},     {"list_card_score_logs", "logs"},
+            {"list_gifts", "gifts"},                       {"get_card_vouchers", "vouchers"},
+            {"list_gift_applications", "applications"},   {"list_news", "news_list"},
+            {"list_hotel_photos", "photos"},               {"get_hotel_reviews", "reviews"},
+        };
+        for (const auto &l : lists) {
+            QTest::newRow(qPrintable(l.first + " empty list"))
+                << l.first << QByteArray("{\"" + l.second.toLatin1() + "\":[]}") << QString();
+            QTest::newRow(qPrintable(l.first + " empty body")) << l.first << QByteArray() << "服务器没有返回数据";
+        }
+        QTest::newRow("null") << "get_card_orders" << QByteArray("null") << "服务器没有返回数据";
+        QTest::newRow("an object without the list") << "get_card_vouchers" << QByteArray("{}") << "服务器返回的数据不完整";
+        QTest::newRow("the list as null") << "list_gift_applications" << QByteArray(R"({"applications":null})")
+                                          << "服务器返回的数据不完整";
+        QTest::newRow("the list as an object") << "list_hotel_photos" << QByteArray(R"({"photos":{"id":1}})")
+                                               << "服务器返回的数据不完整";
+        QTest::newRow("a bare list") << "search_hotel_rates" << QByteArray("[]") << "服务器返回的数据不完整";
+    }
+    void listReadsNeedTheirList()
+    {
+        QFETCH(QString, method);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, failure);
+        gw->reply(method, body);
+        auto call = std::make_shared<Call>();
+        const int before = NetworkActivity::instance()->pending();
+        QString message;
+        GatewayService::doRemote({}, method, [call](const Answer &) { ++call->results; },
+                                 [call, &message](const Fault &f) {
+                                     ++call->faults;
+                                     call->kind = f.kind();
+                                     message = f.message();
+                                 });
+        QTRY_COMPARE_WITH_TIMEOUT(NetworkActivity::instance()->pending(), before, 5000);
+        QCOMPARE(call->results, failure.isEmpty() ? 1 : 0);
+        QCOMPARE(call->faults, failure.isEmpty() ? 0 : 1);
+        if (!failure.isEmpty()) {
+            QCOMPARE(call->kind, Fault::Unknown);
+            QCOMPARE(message, failure);
+        }
+        QCOMPARE(GatewayService::listKey(method).isEmpty(), false);
+        // Without a failure callback nothing at all happens, as for a transport failure.
+        call = std::make_shared<Call>();
+        GatewayService::doRemote({}, method, [call](const Answer &) { ++call->results; }, {});
+        QTRY_COMPARE_WITH_TIMEOUT(NetworkActivity::instance()->pending(), before, 5000);
+        QCOMPARE(call->results, failure.isEmpty() ? 1 : 0);
         QVERIFY(alerts.isEmpty());
     }
 

@@ -217,12 +217,12 @@ private slots:
             };
             row("slow", 600, "answer");
             row("slow", 4000, "silent"); // beyond the time-out
-            // An empty body is none for a read; a change it does not confirm is no
-            // result at all (a failure of unknown outcome for a failure callback),
-            // and neither is it for the promotions cache, which it does not fill.
+            // An empty body is none for a read of one record; a change it does not
+            // confirm, and a list read it brings no list to, get no result at all
+            // (a failure of unknown outcome for a failure callback).
+            const QString method = roads.value(road).method;
             row("empty", 0,
-                GatewayService::changesState(roads.value(road).method) || road == QLatin1String("promotions") ? "silent"
-                                                                                                              : "none");
+                GatewayService::changesState(method) || !GatewayService::listKey(method).isEmpty() ? "silent" : "none");
             row("html", 0, "silent");
             row("http500", 0, "silent");
             row("close", 0, "silent");

@@ -156,7 +156,7 @@ private slots:
     {
         freshHome();
         gw.clear();
-        gw.reply(QStringLiteral("search_hotel_rates"), "{}");
+        gw.reply(QStringLiteral("search_hotel_rates"), R"({"room_avail_records":[]})");
         QVERIFY(ui.press("searchBtn"));
         QTRY_COMPARE(ViewControl::i()->depth(), 2);
         QVERIFY(Dialog::openDialogs().isEmpty());
@@ -394,7 +394,7 @@ private slots:
         HomeView::setExitFunction([&exits]() { ++exits; });
         HomeView::setPositionSourceFactory([](QObject *) -> QGeoPositionInfoSource * { return nullptr; });
         gw.clear();
-        gw.reply(QStringLiteral("search_hotel_rates"), "{}");
+        gw.reply(QStringLiteral("search_hotel_rates"), R"({"room_avail_records":[]})");
         auto acted = [&]() {
             return ViewControl::i()->depth() != 1 || sc->room_quantity() != 2 || !home()->searchEnabled()
                    || !Dialog::openDialogs().isEmpty() || exits > 0;
@@ -470,10 +470,12 @@ private slots:
             QCOMPARE(q.value("order_status"), QStringLiteral("0"));
         Dialog::cancel(Dialog::openDialogs().last());
 
-        // An answer of none is empty too.
+        // An answer of none is no list: the failure, not the message.
         gw.reply(method, "null");
         QMetaObject::invokeMethod(vc, move.toLatin1().constData());
-        QTRY_COMPARE(ui.alertText(), empty);
+        QTRY_VERIFY(ui.alertText().startsWith(QStringLiteral("未能取得")));
+        QVERIFY(ui.alertText().contains(QStringLiteral("服务器没有返回数据")));
+        QCOMPARE(vc->depth(), 1);
         Dialog::cancel(Dialog::openDialogs().last());
 
         // Two rows: the list screen with them, in answer order.

@@ -58,11 +58,12 @@ private slots:
         QTRY_COMPARE(state(), QStringLiteral("failed"));
         QVERIFY(ui.press(QStringLiteral("searchBtn")));
         QVERIFY(ui.waitForAlert());
-        QCOMPARE(ui.alertText(), failed);
+        // The press asked again, and the alert tells how that request ended.
+        QTRY_COMPARE(gw.count(QStringLiteral("get_sub_hotel_list")), 4);
+        QTRY_COMPARE(ui.alertText(), failed);
+        QTRY_COMPARE(state(), QStringLiteral("failed"));
         ui.shoot(QStringLiteral("WinRoomBooking_hotelsFailed"));
         QVERIFY(ui.pressAlertOk());
-        // The press asked again, so the next one may find the hotel.
-        QTRY_COMPARE(gw.count(QStringLiteral("get_sub_hotel_list")), 4);
         QVERIFY(ui.onScreen(QStringLiteral("WinRoomBooking")));
         QVERIFY(ui.find(QStringLiteral("searchBtn"))->isEnabled());
     }
@@ -79,8 +80,9 @@ private slots:
         QVERIFY(ui.press(QStringLiteral("searchBtn")));
         QVERIFY(ui.waitForAlert());
         QCOMPARE(ui.alertText(), QString::fromUtf8(ModelLocator::HOTELS_LOADING));
-        QVERIFY(ui.pressAlertOk());
         QTRY_COMPARE(state(), QStringLiteral("loaded"));
+        QCOMPARE(ui.alertText(), QString::fromUtf8(ModelLocator::HOTELS_READY));
+        QVERIFY(ui.pressAlertOk());
         QCOMPARE(gw.count(QStringLiteral("get_sub_hotel_list")), before + 1);
         QVERIFY(ModelLocator::i()->getHotel(QStringLiteral("11")));
 

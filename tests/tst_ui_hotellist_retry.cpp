@@ -169,7 +169,7 @@ private slots:
         const QString branches = QStringLiteral("qrc:/Solvane/views/booking/WinSubHotelList.qml");
         QVERIFY(failHotelList(QStringLiteral("empty")));
         QCOMPARE(ModelLocator::i()->hotelListText(),
-                 QStringLiteral("酒店信息加载失败，请稍后再试\n原因：服务器没有返回酒店信息"));
+                 QStringLiteral("酒店信息加载失败，请稍后再试\n原因：服务器没有返回数据"));
         gw.clearFault(hotelList);
         gw.reply(hotelList, hotelsAnswer);
         gw.setHold(true);
@@ -211,9 +211,10 @@ private slots:
         gw.reply(hotelList, hotelsAnswer, 200, 300);
         QVERIFY(ui.tap(ui.items(QStringLiteral("hotelName")).first()));
         QVERIFY(ui.waitForAlert());
-        QCOMPARE(ui.alertText(), QString::fromUtf8(WinHotelSearchResult::NO_DETAIL));
-        QVERIFY(ui.pressAlertOk());
+        // The state of now: the list asked for again is on its way.
+        QCOMPARE(ui.alertText(), QString::fromUtf8(ModelLocator::HOTELS_LOADING));
         QTRY_COMPARE(state(), QStringLiteral("loaded"));
+        QVERIFY(ui.pressAlertOk());
         QCOMPARE(gw.count(hotelList), 2);
         QVERIFY(ui.tap(ui.items(QStringLiteral("hotelName")).first()));
         QVERIFY(ui.waitForScreen(QStringLiteral("WinHotelDetail")));

@@ -248,19 +248,23 @@ private slots:
     void emptyAnswerAlertsAndStays_data()
     {
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("empty list") << QByteArray(R"({"room_avail_records":[]})");
-        QTest::newRow("no such key") << QByteArray("{}");
-        QTest::newRow("empty body") << QByteArray();
+        QTest::addColumn<QString>("alert");
+        QTest::newRow("empty list") << QByteArray(R"({"room_avail_records":[]})")
+                                    << QString::fromUtf8(WinHotelBooking::EMPTY_ANSWER);
+        // No list heard is no "nothing found": the search failed.
+        QTest::newRow("no such key") << QByteArray("{}") << "酒店查询失败，请稍后再试\n原因：服务器返回的数据不完整";
+        QTest::newRow("empty body") << QByteArray() << "酒店查询失败，请稍后再试\n原因：服务器没有返回数据";
     }
     void emptyAnswerAlertsAndStays()
     {
         QFETCH(QByteArray, body);
+        QFETCH(QString, alert);
         QVERIFY(ui.open(BOOKING));
         useFake();
         fake.reply(QStringLiteral("search_hotel_rates"), body);
         const int depth = ViewControl::i()->depth();
         QVERIFY(ui.press(QStringLiteral("searchBtn")));
-        QTRY_COMPARE(ui.alertText(), QString::fromUtf8(WinHotelBooking::EMPTY_ANSWER));
+        QTRY_COMPARE(ui.alertText(), alert);
         QCOMPARE(Dialog::openDialogs().size(), 1);
         QTest::qWait(200);
         QCOMPARE(ViewControl::i()->depth(), depth);

@@ -10,6 +10,7 @@
 #include "ModelLocator.h"
 #include "model/Card.h"
 #include "service/CloudServer.h"
+#include "service/InFlight.h"
 #include "views/custom/PrizeDetails.h"
 #include "views/custom/ShakePhone.h"
 #include "views/usercenter/WinUserLogin.h"
@@ -556,6 +557,90 @@ private slots:
     }
 
     // A refused marker upload is not reported: the try is played and offered again.
+    // A slow sale shows that the draw is being confirmed, until its result.
+    void signWhileASaleIsSlow()
+    {
+        QVERIFY(m_gw.reset());
+        QVERIFY(m_gw.setFault(QStringLiteral("sell_voucher"), QStringLiteral("slow"), 500));
+        signIn(QStringLiteral("8800004"));
+        ShakePhone *game = openGame();
+        QVERIFY(game);
+        QVERIFY(!d.item(QStringLiteral("shakeNotice")));
+        shake();
+        QTRY_COMPARE_WITH_TIMEOUT(m_attempts.size(), 1, 3000);
+        QCOMPARE(d.text(QStringLiteral("shakeNotice")), QString::fromUtf8(ShakePhone::SELLING_TEXT));
+        QVERIFY(d.item(QStringLiteral("shakeNotice")));
+        d.shoot(QStringLiteral("ShakePhone_selling"));
+        QVERIFY(waitForResult(game, 20000));
+        QVERIFY(!d.item(QStringLiteral("shakeNotice")));
+        QVERIFY(d.item(QStringLiteral("won_prizes")));
+    }
+
+    // The game left while its sale is on its way and opened again: it says the
+    // last draw is still being confirmed and starts no try; once that sale has
+    // ended, a shake plays the next try.
+    void openedAgainWhileTheLastSaleIsOnItsWay()
+    {
+        QVERIFY(m_gw.reset());
+        QVERIFY(m_gw.setFault(QStringLiteral("sell_voucher"), QStringLiteral("slow"), 1500));
+        signIn(QStringLiteral("8800004"));
+        ShakePhone *game = openGame();
+        QVERIFY(game);
+        shake();
+        QTRY_COMPARE_WITH_TIMEOUT(m_attempts.size(), 1, 3000);
+        ViewControl::i()->back();
+        game = openGame();
+        QVERIFY(game);
+        QCOMPARE(game->gameState(), QStringLiteral("ready"));
+        QCOMPARE(game->todayShakeCount(), 2);
+        QVERIFY(InFlight::instance()->has(QString::fromLatin1(ShakePhone::SELL_KEY)));
+        QCOMPARE(d.text(QStringLiteral("shakeNotice")), QString::fromUtf8(ShakePhone::LAST_DRAW_TEXT));
+        QVERIFY(d.item(QStringLiteral("shakeNotice")));
+        shake();
+        QTest::qWait(200);
+        QCOMPARE(game->todayShakeCount(), 2);
+        QVERIFY(game->shake_complete());
+        QCOMPARE(m_attempts.size(), 0);
+        QCOMPARE(markers(QStringLiteral("8800004")), QList<int>{1});
+
+        QTRY_VERIFY_WITH_TIMEOUT(!InFlight::instance()->has(QString::fromLatin1(ShakePhone::SELL_KEY)), 5000);
+        QVERIFY(!d.item(QStringLiteral("shakeNotice")));
+        m_gw.clearFault(QStringLiteral("sell_voucher"));
+        shake();
+        QVERIFY(waitForResult(game, 20000));
+        QVERIFY(m_attempts.size() >= 1);
+        QCOMPARE(game->todayShakeCount(), 3);
+    }
+
+    // While the game's "结果未知" alert is open a shake starts no try, so the
+    // alert and the panel speak of the same try; after OK the next shake plays.
+    void noTryUnderAnAlert()
+    {
+        QVERIFY(m_gw.reset());
+        QVERIFY(m_gw.setFault(QStringLiteral("sell_voucher"), QStringLiteral("empty")));
+        signIn(QStringLiteral("8800004"));
+        ShakePhone *game = openGame();
+        QVERIFY(game);
+        shake();
+        QVERIFY(waitForResult(game));
+        QVERIFY(d.alertText().contains(QStringLiteral("结果未知")));
+        QCOMPARE(m_attempts.size(), 1);
+        m_gw.clearFault(QStringLiteral("sell_voucher"));
+        shake();
+        QTest::qWait(300);
+        QCOMPARE(m_attempts.size(), 1);
+        QCOMPARE(game->todayShakeCount(), 2);
+        QVERIFY(game->shake_complete());
+        QCOMPARE(d.dialogCount(), 1);
+        QCOMPARE(d.text(QStringLiteral("voucher_no_label")), QString::fromUtf8(ShakePhone::UNKNOWN_TEXT));
+        QCOMPARE(markers(QStringLiteral("8800004")), QList<int>{1});
+        d.closeDialogs();
+        shake();
+        QVERIFY(waitForResult(game, 20000));
+        QCOMPARE(game->todayShakeCount(), 3);
+        QVERIFY(m_attempts.size() >= 2);
+    }
+
     void refusedUploadLeavesTheTryFree()
     {
         QVERIFY(m_gw.reset());

@@ -37,7 +37,44 @@ const QHash<QString, QString> &confirmationKeys()
     };
     return keys;
 }
+
+const QHash<QString, QString> &listKeys()
+{
+    static const QHash<QString, QString> keys{
+        {QStringLiteral("search_hotel_rates"), QStringLiteral("room_avail_records")},
+        {QStringLiteral("get_sub_hotel_list"), QStringLiteral("hotels")},
+        {QStringLiteral("get_promotion_rate_types"), QStringLiteral("rate_types")},
+        {QStringLiteral("get_card_orders"), QStringLiteral("orders")},
+        {QStringLiteral("list_card_check_records"), QStringLiteral("histories")},
+        {QStringLiteral("list_card_score_logs"), QStringLiteral("logs")},
+        {QStringLiteral("list_gifts"), QStringLiteral("gifts")},
+        {QStringLiteral("get_card_vouchers"), QStringLiteral("vouchers")},
+        {QStringLiteral("list_gift_applications"), QStringLiteral("applications")},
+        {QStringLiteral("list_news"), QStringLiteral("news_list")},
+        {QStringLiteral("list_hotel_photos"), QStringLiteral("photos")},
+        {QStringLiteral("get_hotel_reviews"), QStringLiteral("reviews")},
+    };
+    return keys;
+}
 } // namespace
+
+QString GatewayService::listKey(const QString &method)
+{
+    return listKeys().value(method);
+}
+
+bool GatewayService::deliversList(const QString &method, const Answer &answer)
+{
+    const QString key = listKey(method);
+    if (key.isEmpty())
+        return true;
+    return answer.value().isObject() && answer.value().toObject().value(key).isArray();
+}
+
+QString GatewayService::noListText(const Answer &answer)
+{
+    return answer.isNone() ? QStringLiteral("服务器没有返回数据") : QStringLiteral("服务器返回的数据不完整");
+}
 
 bool GatewayService::changesState(const QString &method)
 {
@@ -75,6 +112,16 @@ void GatewayService::doRemote(QVariantMap params, const QString &method, Gateway
                     onResult(answer);
             } else if (onFault) {
                 onFault(Fault(Fault::Unknown, QStringLiteral("服务器没有确认结果")));
+            }
+        };
+    } else if (!listKey(method).isEmpty()) {
+        // A list read that brought no list failed: it is no list of none.
+        onResult = [method, onResult = std::move(onResult), onFault](const Answer &answer) {
+            if (deliversList(method, answer)) {
+                if (onResult)
+                    onResult(answer);
+            } else if (onFault) {
+                onFault(Fault(Fault::Unknown, noListText(answer)));
             }
         };
     }

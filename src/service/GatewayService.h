@@ -55,4 +55,13 @@ public:
     static bool changesState(const QString &method);
     static QString confirmationKey(const QString &method);
     static bool confirms(const QString &method, const Answer &answer);
+
+    // Methods that read a list, and the answer key of the list. Their answer counts
+    // only when it is an object holding that key as a list (empty or not); anything
+    // else (an empty body, a JSON null, an object without the list) reaches the
+    // failure callback, so nobody is told "none" when nothing was heard.
+    static QString listKey(const QString &method);
+    static bool deliversList(const QString &method, const Answer &answer);
+    // The failure text of an answer that brought no usable list.
+    static QString noListText(const Answer &answer);
 };

@@ -19,8 +19,8 @@ using GatewayResult = std::function<void(const Answer &answer)>;
 // A failure: the server's refusal or a transport failure, with its kind (Fault).
 using GatewayFault = std::function<void(const Fault &fault)>;
 
-// App-wide count of gateway requests in flight; the title bar shows it as the
-// busy indicator.
+// App-wide count of gateway requests in flight; the app's busy sign
+// (NetworkBusySign) shows while it is above 0.
 class NetworkActivity : public QObject
 {
     Q_OBJECT
@@ -39,6 +39,8 @@ signals:
     void pendingChanged();
 
 private:
+    // One count: QML reaches it through create(), never a default-made copy of its own.
+    NetworkActivity() = default;
     int m_pending = 0;
 };
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
+import Solvane
 import Solvane.Core as Core
 
 Window {
@@ -44,6 +45,14 @@ Window {
             source: Core.Solvane.splashVisible ? Core.Solvane.splashSource : ""
             visible: Core.Solvane.splashVisible
             MouseArea { anchors.fill: parent }
+        }
+
+        NetworkBusySign {
+            objectName: "networkBusy"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            z: 15
         }
 
         // Alerts, confirmations and the busy panel stand here, above every screen.

@@ -157,8 +157,19 @@ void WinHotelSearchResult::changeHotel(int row)
     if (!hotel) {
         // Not among the group's hotels, or their list has not arrived yet: a
         // list that failed is asked again, so a later tap may find the hotel.
-        ModelLocator::i()->needHotelList();
-        Dialog::alert(QString::fromUtf8(NO_DETAIL), this);
+        ModelLocator *ml = ModelLocator::i();
+        ml->needHotelList();
+        // What is true now: the list on its way, how that request ended, or a
+        // hotel the list does not hold.
+        const QString id = h->hotel_id();
+        Dialog::alertFollowing(
+            [ml, id] {
+                if (ml->getHotel(id))
+                    return QString::fromUtf8(ModelLocator::HOTELS_READY);
+                return ml->hotelListState() == ModelLocator::HotelListState::Loaded ? QString::fromUtf8(NO_DETAIL)
+                                                                                   : ml->hotelListText();
+            },
+            this, ml, &ModelLocator::hotelListStateChanged);
         return;
     }
     ViewControl::i()->push(QUrl(QStringLiteral("qrc:/Solvane/views/hotel/WinHotelDetail.qml")), QVariant::fromValue(hotel));

@@ -84,9 +84,12 @@ void WinRoomBooking::search()
     if (!hotel) {
         // The detail needs the hotel: the guest is told why it is not there (still
         // loading, or the list failed and is asked for again) and may search again.
-        const QString why = ml->hotelMissingText();
+        // Asked first, so the text is that of now: loading, then how the new request ended.
         ml->needHotelList();
-        Dialog::alert(why, this);
+        const QString id = config->hotel_id();
+        Dialog::alertFollowing(
+            [ml, id] { return ml->getHotel(id) ? QString::fromUtf8(ModelLocator::HOTELS_READY) : ml->hotelMissingText(); },
+            this, ml, &ModelLocator::hotelListStateChanged);
         return;
     }
     // Stays off until the guest comes back, which makes the form anew.

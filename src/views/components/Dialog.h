@@ -26,6 +26,16 @@ public:
     // A modal confirmation whose two controls say what they do ("再次提交", "不提交").
     static QQuickItem *confirm(const QString &text, QObject *parent, const QString &okText, const QString &cancelText,
                                Handler onOK);
+    // An alert that tells a state as it is now: its text is text() again on every
+    // changed signal of source while the alert is open.
+    template <class Source, class Signal>
+    static QQuickItem *alertFollowing(std::function<QString()> text, QObject *parent, const Source *source, Signal changed)
+    {
+        QQuickItem *popup = alert(text(), parent);
+        if (popup)
+            QObject::connect(source, changed, popup, [popup, text] { popup->setProperty("text", text()); });
+        return popup;
+    }
 
     // The OK and cancel controls of a pop-up.
     static void okHandler(QQuickItem *popup);

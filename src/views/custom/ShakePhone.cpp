@@ -11,6 +11,7 @@
 #include "service/JsonService.h"
 #include "util/DateUtil.h"
 #include "views/components/Dialog.h"
+#include "views/components/Modals.h"
 
 #include <QAccelerometer>
 #include <algorithm>
@@ -63,7 +64,31 @@ QString ShakePhone::drawVoucherNo(double random)
     return QStringLiteral("9") + QString::number(10000000LL + std::llround(r * 89999999.0));
 }
 
-ShakePhone::ShakePhone(QQuickItem *parent) : QQuickItem(parent), m_voucherTypes(configuredVoucherTypes()) {}
+ShakePhone::ShakePhone(QQuickItem *parent) : QQuickItem(parent), m_voucherTypes(configuredVoucherTypes())
+{
+    // A sale of a game the guest left ends: the notice goes, and shakes count again.
+    connect(InFlight::instance(), &InFlight::changed, this, &ShakePhone::noticeChanged);
+    connect(this, &ShakePhone::stateChanged, this, &ShakePhone::noticeChanged);
+}
+
+QString ShakePhone::notice() const
+{
+    if (m_removed)
+        return QString();
+    if (m_selling)
+        return QString::fromUtf8(SELLING_TEXT);
+    if (m_state == QLatin1String("ready") && InFlight::instance()->has(QString::fromLatin1(SELL_KEY)))
+        return QString::fromUtf8(LAST_DRAW_TEXT);
+    return QString();
+}
+
+void ShakePhone::setSelling(bool selling)
+{
+    if (m_selling == selling)
+        return;
+    m_selling = selling;
+    emit noticeChanged();
+}
 
 ShakePhone::~ShakePhone()
 {
@@ -248,6 +273,10 @@ void ShakePhone::beginWinPrize()
 {
     if (!m_shakeComplete || m_removed || InFlight::instance()->has(QString::fromLatin1(SELL_KEY)))
         return;
+    // An alert speaks of the last try (its unknown outcome, a network failure):
+    // no try starts under it, so the alert and the panel never disagree.
+    if (Modals::i()->active())
+        return;
     if (m_todayShakeCount <= maxTries) {
         CloudServer::uploadFile(CloudServer::getShakeFilePath(m_todayShakeCount, m_todayDate, cardNo()), QByteArray());
         m_shakeComplete = false;
@@ -312,6 +341,7 @@ void ShakePhone::doSellVoucher()
                              {QStringLiteral("voucher.card_type_id"), cardTypeId()},
                              {QStringLiteral("voucher.card_no"), cardNo()}};
     emit voucherAttempted(type, m_voucherNo);
+    setSelling(true);
     const int generation = m_generation;
     QPointer<ShakePhone> self(this);
     GatewayService::sellVoucher(
@@ -361,6 +391,7 @@ void ShakePhone::sellVoucherSuccess(const Answer &answer)
 
 void ShakePhone::prizeResultHandler(bool won)
 {
+    setSelling(false);
     setResult(true, won, QString::fromUtf8(won ? WON_TEXT : LOST_TEXT));
     emit priceMove();
     m_shakeComplete = true;
@@ -370,6 +401,7 @@ void ShakePhone::prizeResultHandler(bool won)
 
 void ShakePhone::prizeUnknownHandler(const Fault &fault)
 {
+    setSelling(false);
     setResult(true, false, QString::fromUtf8(UNKNOWN_TEXT));
     emit priceMove();
     m_shakeComplete = true;
@@ -418,6 +450,7 @@ void ShakePhone::stopAll()
     if (m_removed)
         return;
     m_removed = true;
+    m_selling = false;
     ++m_generation;
     stopListening();
     if (m_imageOpen)

@@ -45,6 +45,9 @@ class ShakePhone : public QQuickItem
     Q_PROPERTY(bool resultVisible READ resultVisible NOTIFY resultChanged)
     Q_PROPERTY(bool resultEnabled READ resultEnabled NOTIFY resultChanged)
     Q_PROPERTY(QString resultText READ resultText NOTIFY resultChanged)
+    // What the game says while a sale is on its way: this try's, or the last
+    // draw of a game the guest left (then no shake starts a try); "" otherwise.
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 public:
     static constexpr double MIN_OFFSET = 0.8;
     // QtSensors reports m/s²; the shake rule is written in g.
@@ -59,6 +62,8 @@ public:
     static constexpr const char *LIMIT_TEXT = "亲~抱歉哦！每天只有三次的机会哦！明天再来吧！！";
     static constexpr const char *NETWORK_TEXT = "请检测网络是否正常！";
     // A voucher sale that may have gone through: the panel's text (the alert says more).
+    static constexpr const char *SELLING_TEXT = "正在确认摇奖结果，请稍候……";
+    static constexpr const char *LAST_DRAW_TEXT = "上一次摇奖的结果还在确认中，请稍候再摇。";
     static constexpr const char *UNKNOWN_TEXT = "亲~这次摇奖的结果暂时无法确认，请到会员中心的电子券列表查看是否中奖。";
     // While a sale is on its way (also for a game opened again meanwhile) a shake starts no try.
     static constexpr const char *SELL_KEY = "member.sellVoucher";
@@ -84,6 +89,7 @@ public:
     bool resultVisible() const { return m_resultVisible; }
     bool resultEnabled() const { return m_resultEnabled; }
     QString resultText() const { return m_resultText; }
+    QString notice() const;
 
     // The shake rule on two samples in g: at least two axes changed by strictly more
     // than MIN_OFFSET. A previous sample that is not a number never makes a shake.
@@ -126,6 +132,7 @@ public:
 signals:
     void stateChanged();
     void resultChanged();
+    void noticeChanged();
     // The move effects: the halves open (move_top, move_bottom), close again
     // (move_top_return, move_bottom_return), the result panel enters (price_move).
     void moveOpen();
@@ -145,6 +152,7 @@ private slots:
 private:
     void setState(const QString &state);
     void setResult(bool visible, bool enabled, const QString &text);
+    void setSelling(bool selling);
     void downFileComplete();
     void probe();
     void stopListening();
@@ -164,6 +172,7 @@ private:
     QString m_state = QStringLiteral("probing");
     bool m_removed = false;
     bool m_initDone = false;
+    bool m_selling = false; // this try's sale is on its way
     bool m_resultVisible = false;
     bool m_resultEnabled = false;
     QString m_resultText;

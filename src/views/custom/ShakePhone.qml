@@ -78,6 +78,30 @@ Core.ShakePhone {
             anchors.bottom: parent.bottom
             anchors.margins: 12
 
+            // A sale on its way: this try's, or the last draw of a game left before its result.
+            Rectangle {
+                objectName: "shakeNotice"
+                readonly property string text: screen.notice
+                width: parent.width
+                height: visible ? noticeLabel.implicitHeight + 20 : 0
+                visible: text !== "" && !screen.resultVisible
+                radius: 10
+                color: "#F5ECE0"
+                border.color: "#F9A825"
+                border.width: 2
+                Text {
+                    id: noticeLabel
+                    textFormat: Text.PlainText
+                    anchors.centerIn: parent
+                    width: parent.width - 28
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    text: parent.text
+                    color: "#6D4C41"
+                    font.pixelSize: 16
+                }
+            }
+
             Rectangle {
                 id: won_prizes
                 objectName: "won_prizes"

@@ -13,13 +13,18 @@
 #include "util/CloneUtil.h"
 #include "views/components/TopScreen.h"
 #include "views/hotel/VGroupPhotos.h"
+#include "service/JsonService.h"
+#include "views/usercenter/SendFailure.h"
 
 #include <QJsonArray>
 #include <QQuickWindow>
 
 #include <algorithm>
 
-WinHotelDetail::WinHotelDetail(QQuickItem *parent) : QQuickItem(parent), m_roomTypeStatuses(new RecordList(this)) {}
+WinHotelDetail::WinHotelDetail(QQuickItem *parent) : QQuickItem(parent), m_roomTypeStatuses(new RecordList(this))
+{
+    connect(ServiceControl::i(), &ServiceControl::failuresChanged, this, &WinHotelDetail::failuresChanged);
+}
 
 WinHotelDetail::~WinHotelDetail()
 {
@@ -110,14 +115,13 @@ void WinHotelDetail::refreshDisplay()
     if (state != m_viewState) {
         m_viewState = state;
         emit viewStateChanged();
+        emit failuresChanged();
     }
     Hotel *h = hotel();
     if (!h)
         return; // pushed without a hotel: nothing to ask for
     if (state == QLatin1String("room_type")) {
-        ModelLocator::i()->condition()->set_room_type_id(0);
-        BookingManager::searchHotelRates(guarded(this, [this](const Answer &a) { searchRateSuccess(a); }),
-                                         h->hotel_id());
+        searchRooms();
     } else if (state == QLatin1String("reviews")) {
         loadHotelReviews(false);
     } else if (state == QLatin1String("photos")) {
@@ -125,6 +129,86 @@ void WinHotelDetail::refreshDisplay()
     } else if (state == QLatin1String("map")) {
         openMap();
     }
+}
+
+void WinHotelDetail::searchRooms()
+{
+    Hotel *h = hotel();
+    if (!h)
+        return;
+    ModelLocator::i()->condition()->set_room_type_id(0);
+    if (!m_roomsFailure.isEmpty()) {
+        m_roomsFailure.clear();
+        emit failuresChanged();
+    }
+    // The answer of the last search sent decides what the tab says.
+    const int ticket = ++m_roomsTicket;
+    BookingManager::searchHotelRates(guarded(this, [this](const Answer &a) { searchRateSuccess(a); }), h->hotel_id(),
+                                     guarded(this, [this, ticket](const Fault &fault) {
+                                         if (ticket != m_roomsTicket)
+                                             return;
+                                         // The rows it had stay; the tab says why and offers to ask again.
+                                         if (fault.kind() == Fault::Refused)
+                                             JsonService::alert(fault.message());
+                                         m_roomsFailure = SendFailure::retryText(fault, QStringLiteral("房型和房价"));
+                                         emit failuresChanged();
+                                     }));
+}
+
+QString WinHotelDetail::reviewsFailure() const
+{
+    ServiceControl *sc = ServiceControl::i();
+    Hotel *h = hotel();
+    if (!h || sc->cache_review_hotel_id() != h->hotel_id() || !sc->reviewsFailed())
+        return QString();
+    return SendFailure::retryText(sc->reviewsFault(), QStringLiteral("评论"));
+}
+
+QString WinHotelDetail::photosFailure() const
+{
+    ServiceControl *sc = ServiceControl::i();
+    Hotel *h = hotel();
+    if (!h || sc->cache_photo_hotel_id() != h->hotel_id() || !sc->photosFailed())
+        return QString();
+    return SendFailure::retryText(sc->photosFault(), QStringLiteral("酒店图片"));
+}
+
+QString WinHotelDetail::tabFailure() const
+{
+    if (m_viewState == QLatin1String("reviews"))
+        return reviewsFailure();
+    if (m_viewState == QLatin1String("photos"))
+        return photosFailure();
+    if (m_viewState == QLatin1String("map"))
+        return m_mapFailure;
+    return QString();
+}
+
+void WinHotelDetail::retry()
+{
+    Hotel *h = hotel();
+    if (!h)
+        return;
+    if (m_viewState == QLatin1String("room_type") && !m_roomsFailure.isEmpty())
+        searchRooms();
+    else if (m_viewState == QLatin1String("reviews") && !reviewsFailure().isEmpty())
+        loadHotelReviews(true);
+    else if (m_viewState == QLatin1String("photos") && !photosFailure().isEmpty())
+        ServiceControl::i()->getHotelPhotos(h->hotel_id());
+    else if (m_viewState == QLatin1String("map") && !m_mapFailure.isEmpty())
+        openMap();
+}
+
+void WinHotelDetail::mapLoadFailed(const QString &reason)
+{
+    // The page did not come: the view (drawn above everything) goes, and the tab
+    // says why under it.
+    if (m_viewState != QLatin1String("map"))
+        return;
+    clearMap();
+    m_mapFailure = QStringLiteral("未能打开地图") + (reason.isEmpty() ? QString() : QStringLiteral("（") + reason + QStringLiteral("）"))
+                   + QStringLiteral("\n点此重试");
+    emit failuresChanged();
 }
 
 void WinHotelDetail::lookUp()
@@ -148,9 +232,14 @@ void WinHotelDetail::openMap()
         barHeight = bar->height();
     QRectF rect = EmbeddedMap::contentRect(this);
     rect.setHeight(std::max(0.0, rect.height() - barHeight));
+    if (!m_mapFailure.isEmpty()) {
+        m_mapFailure.clear();
+        emit failuresChanged();
+    }
     QQuickItem *view = m_map.open(this, rect);
     if (!view)
         return;
+    connect(view, SIGNAL(loadFailed(QString)), this, SLOT(mapLoadFailed(QString)));
     emit mapChanged();
     ViewControl::i()->loadHotelMap(hotel(), view);
 }

@@ -28,6 +28,14 @@ class WinHotelDetail : public QQuickItem
     Q_PROPERTY(QString viewState READ viewState NOTIFY viewStateChanged)
     Q_PROPERTY(RecordList *roomTypeStatuses READ roomTypeStatuses CONSTANT)
     Q_PROPERTY(bool mapOpen READ mapOpen NOTIFY mapChanged)
+    // What each tab says when its request failed, with the offer to ask again
+    // (retry); "" while it has not failed.
+    Q_PROPERTY(QString roomsFailure READ roomsFailure NOTIFY failuresChanged)
+    Q_PROPERTY(QString reviewsFailure READ reviewsFailure NOTIFY failuresChanged)
+    Q_PROPERTY(QString photosFailure READ photosFailure NOTIFY failuresChanged)
+    Q_PROPERTY(QString mapFailure READ mapFailure NOTIFY failuresChanged)
+    // The failure of the shown tab other than the rooms (reviews, photos, map).
+    Q_PROPERTY(QString tabFailure READ tabFailure NOTIFY failuresChanged)
 public:
     explicit WinHotelDetail(QQuickItem *parent = nullptr);
     ~WinHotelDetail() override;
@@ -44,6 +52,11 @@ public:
     RecordList *roomTypeStatuses() const { return m_roomTypeStatuses; }
     bool mapOpen() const { return m_map.isOpen(); }
     QQuickItem *webView() const { return m_map.view(); }
+    QString roomsFailure() const { return m_roomsFailure; }
+    QString reviewsFailure() const;
+    QString photosFailure() const;
+    QString mapFailure() const { return m_mapFailure; }
+    QString tabFailure() const;
 
     // The tab list for the configuration: {id, name} entries.
     static QVariantList tabsFor(bool onlyCrs);
@@ -61,6 +74,8 @@ public:
     Q_INVOKABLE void setStartDate();
     Q_INVOKABLE void setEndDate();
     Q_INVOKABLE void scrollReviews(double contentY, double contentHeight, double viewportHeight);
+    // The shown tab's failure note was tapped: its request goes out again.
+    Q_INVOKABLE void retry();
 
 signals:
     void screenDataChanged();
@@ -69,12 +84,17 @@ signals:
     void selectedIndexChanged();
     void viewStateChanged();
     void mapChanged();
+    void failuresChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
+private slots:
+    void mapLoadFailed(const QString &reason);
+
 private:
     void openMap();
+    void searchRooms();
     void lookUp();
     QVariant m_screenData;
     QPointer<Hotel> m_hotel; // looked up by the id of the data
@@ -83,4 +103,7 @@ private:
     QString m_viewState = QStringLiteral("room_type");
     RecordList *m_roomTypeStatuses;
     EmbeddedMap m_map;
+    QString m_roomsFailure;
+    QString m_mapFailure;
+    int m_roomsTicket = 0;
 };

@@ -52,10 +52,21 @@ Core.WinHotelDetail {
                 onStartPressed: screen.setStartDate()
                 onEndPressed: screen.setEndDate()
             }
+            ReadNote {
+                id: roomsNote
+                objectName: "roomsFailure"
+                anchors.top: dates.bottom
+                anchors.topMargin: visible ? 12 : 0
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: visible ? implicitHeight : 0
+                visible: screen.roomsFailure !== ""
+                text: screen.roomsFailure
+                onRetry: screen.retry()
+            }
             ListView {
                 id: roomList
                 objectName: "roomList"
-                anchors.top: dates.bottom
+                anchors.top: roomsNote.bottom
                 anchors.topMargin: 6
                 anchors.left: parent.left
                 anchors.right: parent.right
@@ -185,6 +196,15 @@ Core.WinHotelDetail {
             objectName: "map"
             anchors.fill: parent
             visible: screen.viewState === "map"
+        }
+
+        // A tab whose list or page did not come says so where it would be.
+        ReadNote {
+            objectName: "tabFailure"
+            anchors.centerIn: parent
+            visible: screen.hotel !== null && screen.tabFailure !== ""
+            text: screen.tabFailure
+            onRetry: screen.retry()
         }
 
         EmptyNote {

@@ -2,6 +2,8 @@
 
 #include "ViewControl.h"
 #include "model/RecordList.h"
+#include "service/JsonService.h"
+#include "views/usercenter/SendFailure.h"
 
 void MemberListScreen::setScreenData(const QVariant &d)
 {
@@ -19,8 +21,29 @@ void MemberListScreen::init()
     fetch();
 }
 
+void MemberListScreen::retry()
+{
+    if (m_readFailure.isEmpty())
+        return;
+    m_readFailure.clear();
+    emit readFailureChanged();
+    fetch();
+}
+
+void MemberListScreen::fetchFailed(const Fault &fault)
+{
+    if (fault.kind() == Fault::Refused)
+        JsonService::alert(fault.message());
+    m_readFailure = SendFailure::retryText(fault, what());
+    emit readFailureChanged();
+}
+
 void MemberListScreen::show(RecordList *fresh)
 {
+    if (!m_readFailure.isEmpty()) {
+        m_readFailure.clear();
+        emit readFailureChanged();
+    }
     fresh->setParent(this);
     QQmlEngine::setObjectOwnership(fresh, QQmlEngine::CppOwnership);
     RecordList *old = m_own;

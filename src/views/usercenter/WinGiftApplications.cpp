@@ -9,6 +9,8 @@
 #include "util/Callback.h"
 #include "util/CloneUtil.h"
 #include "views/components/TopScreen.h"
+#include "service/JsonService.h"
+#include "views/usercenter/SendFailure.h"
 #include "views/usercenter/SendOutcome.h"
 
 void WinGiftApplications::refreshList()
@@ -19,10 +21,32 @@ void WinGiftApplications::refreshList()
             list->append(a);
         RecordList *old = m_applications;
         m_applications = list;
+        setReadFailure(QString());
         emit applicationsChanged();
         if (old)
             old->deleteLater();
+    })), guarded(this, ModelLocator::forUser([this](const Fault &fault) {
+        // Nothing heard is no "none": the list shown (if any) stays, with why and a retry.
+        if (fault.kind() == Fault::Refused)
+            JsonService::alert(fault.message());
+        setReadFailure(SendFailure::retryText(fault, QStringLiteral("奖品申请列表")));
     })));
+}
+
+void WinGiftApplications::retry()
+{
+    if (m_readFailure.isEmpty())
+        return;
+    setReadFailure(QString());
+    refreshList();
+}
+
+void WinGiftApplications::setReadFailure(const QString &text)
+{
+    if (m_readFailure == text)
+        return;
+    m_readFailure = text;
+    emit readFailureChanged();
 }
 
 bool WinGiftApplications::cancelApplication(int row)

@@ -18,11 +18,14 @@ class WinGiftApplications : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(RecordList *applications READ applications NOTIFY applicationsChanged)
+    // The last fetch of the list failed: why, and that a tap asks again ("" otherwise).
+    Q_PROPERTY(QString readFailure READ readFailure NOTIFY readFailureChanged)
 public:
     static constexpr const char *CANCELLED_TEXT = "奖品申请已取消";
 
     explicit WinGiftApplications(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
     RecordList *applications() const { return m_applications; }
+    QString readFailure() const { return m_readFailure; }
 
     // The key of the application's cancellation while it is on its way (InFlight).
     static QString sendKey(int applicationId)
@@ -32,6 +35,8 @@ public:
 
     Q_INVOKABLE void init() { refreshList(); }
     Q_INVOKABLE void refreshList();
+    // The failure note's tap: the list is asked for again.
+    Q_INVOKABLE void retry();
     // The tapped row; false: not pending, or its cancellation is on its way:
     // nothing happens and the row stays selected.
     Q_INVOKABLE bool cancelApplication(int row);
@@ -39,6 +44,7 @@ public:
 
 signals:
     void applicationsChanged();
+    void readFailureChanged();
 
 private:
     // The answer lands whatever screen is up: the record shows it cancelled, a
@@ -46,5 +52,8 @@ private:
     static void cancelApplicationSuccess(const QPointer<GiftApplication> &application);
     static void cancelApplicationFault(const Fault &fault);
 
+    void setReadFailure(const QString &text);
+
     QPointer<RecordList> m_applications;
+    QString m_readFailure;
 };

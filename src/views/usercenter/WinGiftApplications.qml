@@ -29,7 +29,7 @@ Core.WinGiftApplications {
         anchors.topMargin: 48
         x: 24
         width: parent.width - 48
-        visible: screen.applications !== null && screen.applications.count === 0
+        visible: screen.applications !== null && screen.applications.count === 0 && screen.readFailure === ""
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
@@ -38,10 +38,22 @@ Core.WinGiftApplications {
         font.pixelSize: 15
     }
 
+    ReadNote {
+        id: readNote
+        objectName: "readFailure"
+        anchors.top: titleBar.bottom
+        anchors.topMargin: visible ? 12 : 0
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: visible ? implicitHeight : 0
+        visible: screen.readFailure !== ""
+        text: screen.readFailure
+        onRetry: screen.retry()
+    }
+
     ListView {
         id: list
         objectName: "applyList"
-        anchors.top: titleBar.bottom
+        anchors.top: readNote.bottom
         anchors.topMargin: 4
         anchors.left: parent.left
         anchors.right: parent.right

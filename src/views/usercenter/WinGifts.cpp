@@ -7,12 +7,28 @@
 #include "model/Gift.h"
 #include "model/RecordList.h"
 #include "views/components/Dialog.h"
+#include "views/usercenter/SendFailure.h"
 
 #include <cmath>
 
 WinGifts::WinGifts(QQuickItem *parent) : QQuickItem(parent)
 {
     connect(ServiceControl::i(), &ServiceControl::cache_giftsChanged, this, &WinGifts::giftsChanged);
+    connect(ServiceControl::i(), &ServiceControl::failuresChanged, this, &WinGifts::giftsChanged);
+}
+
+QString WinGifts::readFailure() const
+{
+    ServiceControl *sc = ServiceControl::i();
+    if (sc->cache_gifts() || !sc->giftsFailed())
+        return QString();
+    return SendFailure::retryText(sc->giftsFault(), QStringLiteral("奖品列表"));
+}
+
+void WinGifts::retry()
+{
+    if (!readFailure().isEmpty())
+        ServiceControl::i()->getGifts();
 }
 
 RecordList *WinGifts::gifts() const

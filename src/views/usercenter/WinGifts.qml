@@ -62,4 +62,14 @@ Core.WinGifts {
             }
         }
     }
+
+    ReadNote {
+        objectName: "readFailure"
+        anchors.top: points.bottom
+        anchors.topMargin: 12
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: screen.readFailure !== ""
+        text: screen.readFailure
+        onRetry: screen.retry()
+    }
 }

@@ -12,7 +12,7 @@ void WinMemberHistories::fetch()
 {
     UserManager::getCardCheckRecords(guarded(this, ModelLocator::forUser([this](const Answer &answer) {
         show(listOf<MemberHistory>(answer, "histories"));
-    })));
+    })), ModelLocator::forUser(onFetchFault()));
 }
 
 bool WinMemberHistories::addReview(int row)

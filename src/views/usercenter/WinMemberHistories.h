@@ -19,4 +19,5 @@ public:
 
 protected:
     void fetch() override;
+    QString what() const override { return QStringLiteral("入住历史"); }
 };

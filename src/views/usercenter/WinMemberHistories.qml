@@ -53,4 +53,14 @@ Core.WinMemberHistories {
             }
         }
     }
+
+    ReadNote {
+        objectName: "readFailure"
+        anchors.top: titleBar.bottom
+        anchors.topMargin: 24
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: screen.readFailure !== ""
+        text: screen.readFailure
+        onRetry: screen.retry()
+    }
 }

@@ -10,7 +10,7 @@ void WinUserPendingOrders::fetch()
 {
     UserManager::getCardOrders(0, guarded(this, [this](const Answer &answer) {
                                    show(listOf<Order>(answer, "orders"));
-                               }));
+                               }), onFetchFault());
 }
 
 bool WinUserPendingOrders::showOrderDetail(int row)

@@ -15,4 +15,5 @@ public:
 
 protected:
     void fetch() override;
+    QString what() const override { return QStringLiteral("待入住订单"); }
 };

@@ -9,5 +9,5 @@ void WinVouchers::fetch()
 {
     UserManager::getVouchersApplications(guarded(this, [this](const Answer &answer) {
         show(listOf<Vouchers>(answer, "vouchers"));
-    }));
+    }), onFetchFault());
 }

@@ -13,4 +13,5 @@ public:
 
 protected:
     void fetch() override;
+    QString what() const override { return QStringLiteral("电子劵"); }
 };

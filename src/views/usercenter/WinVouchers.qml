@@ -42,4 +42,14 @@ Core.WinVouchers {
             MouseArea { anchors.fill: parent; onClicked: list.selectedRow = entry.index } // qmllint disable unqualified
         }
     }
+
+    ReadNote {
+        objectName: "readFailure"
+        anchors.top: titleBar.bottom
+        anchors.topMargin: 24
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: screen.readFailure !== ""
+        text: screen.readFailure
+        onRetry: screen.retry()
+    }
 }
