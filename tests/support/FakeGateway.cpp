@@ -236,6 +236,7 @@ void FakeGateway::clear()
     m_holdAll = false;
     m_default = Answer{};
     m_default.body = "{}";
+    m_streamed = 0;
 }
 
 QList<QPair<QString, QString>> FakeGateway::decodeQuery(const QByteArray &raw)

@@ -150,7 +150,8 @@ public:
 
     // Forgets the recorded requests only.
     void forget() { m_requests.clear(); }
-    // Forgets the recorded requests, every answer, fault and the handler.
+    // Forgets the recorded requests, every answer, fault and the handler, and
+    // the count of streamed bytes.
     void clear();
 
     // Form decoding of one query ("+" is a blank, then percent-decoding as UTF-8).
