@@ -124,7 +124,11 @@ private slots:
         QCOMPARE(ViewControl::i()->currentUrl().toString(), QString::fromLatin1(RESULTS));
         const qint64 peak = peakResident();
         qInfo("peak resident: sound search %lld MB, after the oversized answers %lld MB", sound >> 20, peak >> 20);
+#if !defined(__SANITIZE_ADDRESS__)
+        // (Under AddressSanitizer freed blocks stay resident in its quarantine: the
+        // figure there measures the sanitizer, not the app.)
         QVERIFY2(peak <= 2 * sound, qPrintable(QStringLiteral("%1 MB against %2 MB").arg(peak >> 20).arg(sound >> 20)));
+#endif
     }
 };
 

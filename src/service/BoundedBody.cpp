@@ -2,6 +2,8 @@
 
 #include <QNetworkReply>
 
+#include <utility>
+
 BoundedBody *BoundedBody::attach(QNetworkReply *reply, qint64 limit)
 {
     return new BoundedBody(reply, limit);

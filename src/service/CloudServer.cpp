@@ -50,6 +50,7 @@ const Loaded &loaded()
 
 const QString UPLOAD_CARRIES = QStringLiteral("the upload carries the bucket's upload token");
 const QString LINK_CARRIES = QStringLiteral("the marker files' addresses carry the member's card number");
+const QString IMAGE_CARRIES = QStringLiteral("the image bucket serves what the app uploads with its token");
 
 // Card numbers come from the server: encoded whole, so no "/" or ".." of theirs
 // can change the path of the download URL.
@@ -118,7 +119,7 @@ QString CloudServer::checkSettings()
     if (fault.isEmpty() && s.fileToken.isEmpty())
         fault = QStringLiteral("fileToken is missing or empty");
     if (fault.isEmpty() && !s.imageHost.isEmpty())
-        fault = AppConfig::addressFault(QStringLiteral("imageHost"), s.imageHost, LINK_CARRIES);
+        fault = AppConfig::addressFault(QStringLiteral("imageHost"), s.imageHost, IMAGE_CARRIES);
     return fault.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(settingsPath(), fault);
 }
 

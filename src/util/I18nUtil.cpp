@@ -4,12 +4,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLocale>
-#include <algorithm>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QTranslator>
+#include <algorithm>
 
 namespace {
 struct Bundle
