@@ -378,9 +378,9 @@ private slots:
         }
         QVERIFY(alerts.isEmpty()); // a transport failure, never an alert of a cut text
         const qint64 bound = JsonService::maxAnswerBytes();
-        QVERIFY2(pulled <= bound + BoundedBody::bufferBytes, qPrintable(QString::number(pulled)));
+        QVERIFY2(pulled <= bound + BoundedBody::readAheadBytes, qPrintable(QString::number(pulled)));
         if (announced)
-            QVERIFY2(pulled < BoundedBody::bufferBytes, qPrintable(QString::number(pulled)));
+            QVERIFY2(pulled < BoundedBody::readAheadBytes, qPrintable(QString::number(pulled)));
         // The server got rid of little more: the client stopped taking.
         QVERIFY2(gw->streamedBytes() < bound + 16LL * 1024 * 1024, qPrintable(QString::number(gw->streamedBytes())));
 

@@ -440,9 +440,9 @@ private slots:
         QVERIFY(!lm->isLoading(url));
         QVERIFY(!lm->inMemory(url));
         QVERIFY(!QFile::exists(root + QStringLiteral("/photo/huge.png")));
-        QVERIFY2(pulled <= limit + BoundedBody::bufferBytes, qPrintable(QString::number(pulled)));
+        QVERIFY2(pulled <= limit + BoundedBody::readAheadBytes, qPrintable(QString::number(pulled)));
         if (announced)
-            QVERIFY2(pulled < BoundedBody::bufferBytes, qPrintable(QString::number(pulled)));
+            QVERIFY2(pulled < BoundedBody::readAheadBytes, qPrintable(QString::number(pulled)));
         // The server could write little more than that: the client stopped taking.
         QVERIFY2(http.streamedBytes() < limit + 16LL * 1024 * 1024, qPrintable(QString::number(http.streamedBytes())));
     }

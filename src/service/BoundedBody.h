@@ -7,8 +7,8 @@ class QNetworkReply;
 
 // Reads a reply's body into memory up to a limit, and no further. Qt's network
 // thread buffers whatever the socket delivers unless the reply's read buffer is
-// bounded; with it bounded and read as it arrives, the client never holds more
-// than the limit and one buffer, however long the server keeps sending. A body
+// bounded; with it bounded and read as it arrives, the client never takes more
+// than the limit and a few buffers, however long the server keeps sending. A body
 // announced, or found, to be longer than the limit aborts the reply.
 //
 //     auto *body = BoundedBody::attach(reply, limit);   // right after get()
@@ -17,8 +17,11 @@ class BoundedBody : public QObject
 {
     Q_OBJECT
 public:
-    // The read buffer of a bounded reply: what the client may read past the limit.
+    // The reply's read buffer. The network thread reads ahead of it into pieces
+    // of Qt's own socket buffer (64 KiB), so what the client takes from the
+    // network past the limit stays under readAheadBytes.
     static constexpr qint64 bufferBytes = 64 * 1024;
+    static constexpr qint64 readAheadBytes = 4 * bufferBytes;
 
     // Owned by the reply; attach before the event loop runs again.
     static BoundedBody *attach(QNetworkReply *reply, qint64 limit);
