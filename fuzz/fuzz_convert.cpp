@@ -118,7 +118,7 @@ void checkRecord(const QMetaObject *type, const QJsonObject &json)
             if (v.isNull())
                 FUZZ_CHECK(got.toString().isNull(), where + " from null");
             else if (v.typeId() == QMetaType::QString)
-                FUZZ_CHECK(got.toString() == v.toString(), where);
+                FUZZ_CHECK(got.toString() == CloneUtil::boundedText(v.toString()), where);
             else if (v.typeId() == QMetaType::Bool)
                 FUZZ_CHECK(got.toString() == (v.toBool() ? "true" : "false"), where);
             break;

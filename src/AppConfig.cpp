@@ -49,19 +49,23 @@ bool AppConfig::isSecureAddress(const QUrl &url)
 
 QString AppConfig::hostFault(const QString &host)
 {
-    if (host.isEmpty())
-        return QStringLiteral("host is missing or empty");
-    const QUrl url(host, QUrl::StrictMode);
+    return addressFault(QStringLiteral("host"), host, QStringLiteral("the gateway's calls carry the account password"));
+}
+
+QString AppConfig::addressFault(const QString &key, const QString &address, const QString &carries)
+{
+    if (address.isEmpty())
+        return QStringLiteral("%1 is missing or empty").arg(key);
+    const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    // The gateway's paths are appended to it: a query or fragment would swallow them.
+    // Paths are appended to it: a query or fragment would swallow them.
     if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        return QStringLiteral("host is not an https address: \"%1\"").arg(host);
+        return QStringLiteral("%1 is not an https address: \"%2\"").arg(key, address);
     if (!isSecureAddress(url))
-        return QStringLiteral("host is a plain http address of another machine: \"%1\"; the gateway's calls carry "
-                              "the account password, so it must be https (plain http only to 127.0.0.1, ::1 or "
-                              "localhost)")
-            .arg(host);
+        return QStringLiteral("%1 is a plain http address of another machine: \"%2\"; %3, so it must be https "
+                              "(plain http only to 127.0.0.1, ::1 or localhost)")
+            .arg(key, address, carries);
     return {};
 }
 

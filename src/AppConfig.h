@@ -72,6 +72,9 @@ public:
     static bool isSecureAddress(const QUrl &url);
     // Why a host value cannot serve as the gateway's base address; empty when it can.
     static QString hostFault(const QString &host);
+    // The same rule for any configured address that carries a secret: named by its
+    // key, with what it carries ("the upload carries the bucket's token") in the text.
+    static QString addressFault(const QString &key, const QString &address, const QString &carries);
     // Empty when host can be used; otherwise the file's name, the key and the fault.
     QString checkHost() const;
 

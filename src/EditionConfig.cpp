@@ -94,6 +94,14 @@ bool EditionConfig::isDate(const QString &text)
     return shape.match(text).hasMatch() && QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).isValid();
 }
 
+bool EditionConfig::hasShakeGame(const QString &homeStyle)
+{
+    for (const Key &k : keyTable())
+        if (qstrcmp(k.name, "shake_voucher_types") == 0)
+            return needs(k, homeStyle);
+    return false;
+}
+
 bool EditionConfig::needsFile(const QString &homeStyle) const
 {
     for (const Key &k : keyTable())

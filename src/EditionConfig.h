@@ -68,6 +68,9 @@ public:
     // missing or invalid.
     QString checkFor(const QString &homeStyle) const;
     bool needsFile(const QString &homeStyle) const;
+    // Whether the home style leads to the shake game (the styles that need its
+    // voucher types), which needs the cloud store's settings too.
+    static bool hasShakeGame(const QString &homeStyle);
 
     // Fills the fields from the XML text of an edition file. Returns false and sets
     // *error (file name, line, column, parse error) when the text is not well-formed.

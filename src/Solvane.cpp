@@ -4,7 +4,9 @@
 #include "EditionConfig.h"
 #include "ViewControl.h"
 #include "WebEngineLog.h"
+#include "service/CloudServer.h"
 #include "service/JsonService.h"
+#include "util/I18nUtil.h"
 #include "views/components/Dialog.h"
 #include "views/components/Modals.h"
 
@@ -146,6 +148,8 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
     // default locale; storing it is AppConfig's first use, which reads the file.
     const QString locale = chooseLocale(uiLanguages());
     QLocale::setDefault(QLocale(locale));
+    // Qt's own messages (a failed secure connection) follow the app's language.
+    I18nUtil::loadQtTranslations(locale);
     AppConfig *config = AppConfig::i();
     if (!config->loadError().isEmpty()) {
         if (error)
@@ -166,6 +170,17 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
         if (error)
             *error = editionError;
         return false;
+    }
+    // The shake game uploads with a token and fetches by card number: its store's
+    // settings follow the host rule, and a game without them does not start.
+    if (EditionConfig::hasShakeGame(config->home_style())) {
+        const QString cloudError = CloudServer::checkSettings();
+        if (!cloudError.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("%1 (needed by the shake game of the home style \"%2\")")
+                             .arg(cloudError, config->home_style());
+            return false;
+        }
     }
 
     // Server failures without a failure callback show an alert.

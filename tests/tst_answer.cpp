@@ -1,9 +1,15 @@
 #include "model/Hotel.h"
+#include "model/HotelSearchResult.h"
+#include "model/RoomTypeSearchResult.h"
 #include "model/Order.h"
 #include "model/RateType.h"
 #include "service/Answer.h"
 #include "service/JsonService.h"
+#include "util/CloneUtil.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -140,6 +146,49 @@ private slots:
         QCOMPARE(a.text("login_result"), QStringLiteral("0"));
         std::unique_ptr<Order> whole(a.at("order").toRecord<Order>());
         QCOMPARE(whole->room_order_id(), QStringLiteral("R9"));
+    }
+
+    // No text of an answer reaches a screen longer than the bound: record fields
+    // (straight from JSON, from a variant map, nested), the readers, and the
+    // server's failure text.
+    void textsAreBounded_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const qsizetype n = CloneUtil::maxTextChars;
+        const QString atBound(n, u'名');
+        QTest::newRow("at the bound, kept") << atBound << atBound;
+        QTest::newRow("5 M characters") << QString(5'000'000, u'x') << QString(n - 1, u'x') + QChar(0x2026);
+        // A character outside the basic plane that the cut would split goes whole.
+        const QString pair = QString(n - 2, u'a') + QString::fromUtf8("\xF0\x9F\x8F\xA8") + QStringLiteral("bbb");
+        QTest::newRow("pair at the cut") << pair << QString(n - 2, u'a') + QChar(0x2026);
+    }
+    void textsAreBounded()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QVERIFY(expected.size() <= CloneUtil::maxTextChars);
+        const QByteArray json = QJsonDocument(QJsonObject{{"room_avail_records", QJsonArray{QJsonObject{
+            {"hotel_name", text}, {"room_type_statuses", QJsonArray{QJsonObject{{"room_type_name", text}}}}}}},
+                                                          {"name", text}}).toJson(QJsonDocument::Compact);
+        const Answer a = answerOf(json);
+        QObject owner;
+        const QList<HotelSearchResult *> rows = a.records<HotelSearchResult>("room_avail_records", &owner);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first()->hotel_name(), expected);
+        const QVariantList rooms = rows.first()->room_type_statuses().toList();
+        QCOMPARE(rooms.size(), 1);
+        QCOMPARE(rooms.first().value<RoomTypeSearchResult *>()->room_type_name(), expected);
+        QCOMPARE(a.text("name"), expected);
+        std::unique_ptr<RateType> r(CloneUtil::convertObject<RateType>(QVariantMap{{"name", text}}));
+        QCOMPARE(r->name(), expected);
+
+        Answer none;
+        QString message;
+        const QByteArray failure = QJsonDocument(QJsonObject{{"exception_code", "E1"}, {"exception_description", text}})
+                                       .toJson(QJsonDocument::Compact);
+        QCOMPARE(JsonService::interpret(failure, &none, &message), JsonService::Outcome::ServerFailure);
+        QCOMPARE(message, expected);
     }
 };
 

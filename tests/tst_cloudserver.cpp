@@ -209,6 +209,86 @@ private slots:
         QCOMPARE(completed, 0);
     }
 
+    // The upload token and the marker files' card numbers never cross the network
+    // in the clear: every address of the store follows the gateway's host rule.
+    void addressesFollowTheHostRule_data()
+    {
+        QTest::addColumn<QString>("uploadHost");
+        QTest::addColumn<QString>("fileHost");
+        QTest::addColumn<QString>("faultKey"); // empty: usable
+        const QString local = QStringLiteral("http://127.0.0.1:8960/cloud/files/");
+        QTest::newRow("loopback") << "http://127.0.0.1:8960/cloud/upload/" << local << "";
+        QTest::newRow("localhost") << "http://localhost:8960/cloud/upload/" << "http://localhost/f/" << "";
+        QTest::newRow("::1") << "http://[::1]:8960/cloud/upload/" << "http://[::1]/f/" << "";
+        QTest::newRow("https") << "https://upload.store.example/" << "https://files.store.example/" << "";
+        QTest::newRow("http upload elsewhere") << "http://10.0.0.5:8960/cloud/upload/" << local << "uploadHost";
+        QTest::newRow("http file links elsewhere") << "https://upload.store.example/" << "http://files.store.example/"
+                                                   << "fileHost";
+        QTest::newRow("upload host missing") << "" << local << "uploadHost";
+        QTest::newRow("not an address") << "ftp://upload.store.example/" << local << "uploadHost";
+    }
+    void addressesFollowTheHostRule()
+    {
+        QFETCH(QString, uploadHost);
+        QFETCH(QString, fileHost);
+        QFETCH(QString, faultKey);
+        useSettings(uploadHost, fileHost);
+        const QString fault = CloudServer::checkSettings();
+        if (faultKey.isEmpty()) {
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            QVERIFY(CloudServer::uploadFault().isEmpty());
+            QVERIFY(CloudServer::isFetchable(QUrl(CloudServer::getShakeFileUrl(1, "2015-03-05", "801"))));
+            return;
+        }
+        // The file and the key are named, as a broken config.xml is.
+        QVERIFY2(fault.startsWith(m_dir.filePath(QStringLiteral("cloud.xml")) + QLatin1String(": ") + faultKey + u' '),
+                 qPrintable(fault));
+        QVERIFY(!fault.contains(QLatin1String("file-token-1"))); // the token stays out of the text
+        if (faultKey == QLatin1String("fileHost")) {
+            QVERIFY(!CloudServer::isFetchable(QUrl(CloudServer::getShakeFileUrl(1, "2015-03-05", "801"))));
+            return;
+        }
+        // The upload is refused before anything is sent, with the same words in the log.
+        FakeGateway http;
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("upload refused: ") + CloudServer::uploadFault()));
+        int completed = 0, failed = 0;
+        CloudServer::uploadFile(QStringLiteral("k"), "x", [&](QNetworkReply *) { ++completed; },
+                                [&](QNetworkReply *r) { QVERIFY(!r); ++failed; });
+        QTRY_COMPARE(failed, 1);
+        QCOMPARE(completed, 0);
+        QCOMPARE(http.count(), 0);
+    }
+
+    void malformedOrMissingSettingsAreNamed_data()
+    {
+        QTest::addColumn<QByteArray>("xml"); // empty: no file at all
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("missing") << QByteArray() << "cannot be read";
+        QTest::newRow("malformed") << QByteArray("<cloud><uploadHost>https://u.example/</cloud>") << "line 1, column";
+        QTest::newRow("no file token") << QByteArray("<cloud><uploadHost>https://u.example/</uploadHost>"
+                                                     "<fileHost>https://f.example/</fileHost></cloud>")
+                                       << "fileToken is missing or empty";
+        QTest::newRow("http image host elsewhere")
+            << QByteArray("<cloud><uploadHost>https://u.example/</uploadHost><fileHost>https://f.example/</fileHost>"
+                          "<fileToken>t</fileToken><imageHost>http://i.example/</imageHost></cloud>")
+            << "imageHost is a plain http address of another machine";
+    }
+    void malformedOrMissingSettingsAreNamed()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, fault);
+        const QString path = m_dir.filePath(QStringLiteral("broken.xml"));
+        QFile::remove(path);
+        if (!xml.isEmpty()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(xml);
+        }
+        CloudServer::setSettingsFile(path);
+        const QString text = CloudServer::checkSettings();
+        QVERIFY2(text.startsWith(path + QLatin1String(": ") + fault), qPrintable(text));
+    }
+
     void missingSettingsFail()
     {
         CloudServer::setSettingsFile(m_dir.filePath(QStringLiteral("none.xml")));

@@ -1,9 +1,14 @@
 #include "AppConfig.h"
 #include "FakeGateway.h"
 #include "service/GatewayService.h"
+#include "service/BoundedBody.h"
 #include "service/JsonService.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QNetworkReply>
 #include <QtTest>
 #include <memory>
 
@@ -318,6 +323,95 @@ private slots:
             QVERIFY(alerts.isEmpty());
         }
         QCOMPARE(gw->count("card_login"), 2);
+    }
+
+    // An answer longer than any real one is cut off where it passes the bound: a
+    // failure with its own text, and the rest of the body is never read (the
+    // fake makes the body as it is sent, so nothing holds the 300 MB).
+    void oversizedAnswerIsCutOff_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<bool>("announced"); // Content-Length given
+        QTest::addColumn<bool>("withFault");
+        QTest::newRow("300 MB hotel name") << QByteArray("{\"hotels\":[{\"hotel_id\":\"1\",\"name\":\"") << false << true;
+        QTest::newRow("300 MB under an unknown key, announced") << QByteArray("{\"hotels\":[],\"x\":\"") << true << true;
+        QTest::newRow("300 MB failure text, no failure callback")
+            << QByteArray("{\"exception_code\":\"E1\",\"exception_description\":\"") << false << false;
+    }
+    void oversizedAnswerIsCutOff()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(bool, announced);
+        QFETCH(bool, withFault);
+        // A bound of 8 MiB in place of the shipped 32 MiB keeps the sanitizer run short.
+        JsonService::setMaxAnswerBytes(8 * 1024 * 1024);
+        auto shipped = qScopeGuard([] { JsonService::setMaxAnswerBytes(0); });
+        const qint64 total = 300LL * 1024 * 1024;
+        FakeGateway::Answer big;
+        big.stream = FakeGateway::streamOf(head, 'A', total, "\"}]}");
+        big.announced = announced ? total : -1;
+        gw->setAnswer("get_sub_hotel_list", big);
+
+        // What reached the client's reply, read at its side.
+        qint64 pulled = 0;
+        const QSet<QNetworkReply *> before = [] {
+            const auto l = JsonService::network()->findChildren<QNetworkReply *>();
+            return QSet<QNetworkReply *>(l.begin(), l.end());
+        }();
+        auto call = std::make_shared<Call>();
+        GatewayService::getSubHotelList({}, [call](const Answer &) { ++call->results; },
+                                        withFault ? GatewayFault([call](const Fault &f) {
+                                            ++call->faults;
+                                            call->message = f.message();
+                                            call->kind = f.kind();
+                                        })
+                                                  : GatewayFault());
+        for (QNetworkReply *r : JsonService::network()->findChildren<QNetworkReply *>())
+            if (!before.contains(r))
+                connect(r, &QNetworkReply::downloadProgress, this, [&pulled](qint64 received, qint64) {
+                    pulled = std::max(pulled, received);
+                });
+        QTRY_COMPARE_WITH_TIMEOUT(NetworkActivity::instance()->pending(), 0, 20000);
+        QTest::qWait(20);
+        QCOMPARE(call->results, 0);
+        QCOMPARE(call->faults, withFault ? 1 : 0);
+        if (withFault) {
+            QCOMPARE(call->message, JsonService::tooLargeText());
+            QCOMPARE(call->kind, Fault::Unknown);
+        }
+        QVERIFY(alerts.isEmpty()); // a transport failure, never an alert of a cut text
+        const qint64 bound = JsonService::maxAnswerBytes();
+        QVERIFY2(pulled <= bound + BoundedBody::readAheadBytes, qPrintable(QString::number(pulled)));
+        if (announced)
+            QVERIFY2(pulled < BoundedBody::readAheadBytes, qPrintable(QString::number(pulled)));
+        // The server got rid of little more: the client stopped taking.
+        QVERIFY2(gw->streamedBytes() < bound + 16LL * 1024 * 1024, qPrintable(QString::number(gw->streamedBytes())));
+
+        // The client is sound after it: the next call gets its answer.
+        gw->reply("get_sub_hotel_list", "{\"hotels\":[{\"hotel_id\":\"7\"}]}");
+        auto next = sendSubHotelList();
+        QCOMPARE(next->results, 1);
+        QCOMPARE(next->answer.text("hotels"), QString()); // a list, read as no text
+    }
+
+    // The bound leaves room: the largest real answer, the 10,000-hotel list, is
+    // read whole, with room to spare.
+    void tenThousandHotelsFitWellWithinTheBound()
+    {
+        const QByteArray hotel = QStringLiteral(
+            "\"name\":\"澜庭酒店上海静安寺分店\",\"address\":\"上海市静安区南京西路1600号\",\"brand\":\"澜庭\","
+            "\"city_name\":\"上海市\",\"detail_intro\":\"坐落于静安寺商圈核心，步行可达久光百货与静安公园，闹中取静，"
+            "适合商务与休闲出行。\",\"logo\":\"hotel/logo.jpg\",\"phone\":\"021-62880000\",\"star\":4,"
+            "\"latitude\":31.2231,\"longitude\":121.4456}").toUtf8();
+        QByteArray body = "{\"hotels\":[";
+        for (int i = 0; i < 10000; ++i)
+            body += (i ? ",{\"hotel_id\":\"" : "{\"hotel_id\":\"") + QByteArray::number(1000 + i) + "\"," + hotel;
+        body += "]}";
+        QVERIFY(body.size() * 4 < JsonService::defaultMaxAnswerBytes);
+        gw->reply("get_sub_hotel_list", body);
+        auto call = sendSubHotelList();
+        QCOMPARE(call->results, 1);
+        QCOMPARE(call->answer.value().toObject().value("hotels").toArray().size(), 10000);
     }
 
     void closedConnection()

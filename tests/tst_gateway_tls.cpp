@@ -9,12 +9,15 @@
 #include "model/Hotel.h"
 #include "service/GatewayService.h"
 #include "service/JsonService.h"
+#include "util/I18nUtil.h"
 
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslError>
 #include <QSslKey>
 #include <QSslServer>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QSslSocket>
 #include <QtTest>
 
@@ -133,6 +136,42 @@ private slots:
         const QString why = QSslError(QSslError::SslError(sslError)).errorString();
         QVERIFY2(faults.at(0).message().contains(why), qPrintable(faults.at(0).message() + QLatin1String(" / expected: ") + why));
         QVERIFY(server.requests.isEmpty()); // the password never left
+    }
+
+    // Qt's words for a refused certificate follow the app's language: Qt's own
+    // translations under zh_CN, the app's own words where none are to be had.
+    void certificateTextInTheAppsLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("packaged"); // false: the translations are not to be had
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zh_CN") << "zh_CN" << true << "";
+        QTest::newRow("zh_CN, no translations") << "zh_CN" << false << "安全连接失败：服务器的安全证书未通过验证";
+        QTest::newRow("en") << "en" << true << "安全连接失败：SSL handshake failed: The certificate has expired";
+    }
+    void certificateTextInTheAppsLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, packaged);
+        QFETCH(QString, expected);
+        QTemporaryDir nowhere;
+        QCOMPARE(I18nUtil::loadQtTranslations(locale, packaged ? QStringLiteral(":/i18n") : nowhere.path()), packaged);
+        auto restore = qScopeGuard([] { I18nUtil::loadQtTranslations(QStringLiteral("en")); });
+        TlsGateway server;
+        QVERIFY(server.start(QStringLiteral("expired")));
+        AppConfig::i()->set_host(server.host());
+        QList<Fault> faults;
+        GatewayService::getSubHotelList({}, {}, [&](const Fault &fault) { faults << fault; });
+        QTRY_COMPARE(faults.size(), 1);
+        const QString text = faults.at(0).message();
+        if (!expected.isEmpty()) {
+            QCOMPARE(text, expected);
+            return;
+        }
+        // Qt's own Chinese words, the certificate's fault among them; no English left.
+        QVERIFY2(text.startsWith(QStringLiteral("安全连接失败：")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("握手失败")) && text.contains(QStringLiteral("证书已过期")), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("handshake")) && !text.contains(QLatin1String("certificate")), qPrintable(text));
     }
 
     // A server that prefers HTTP/2 still gets HTTP/1.1: the client sends every call

@@ -1,6 +1,7 @@
 #include "FakeGateway.h"
 #include "manager/FileManager.h"
 #include "manager/LoadManager.h"
+#include "service/BoundedBody.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -405,6 +406,45 @@ private slots:
         QTRY_COMPARE(calls, 1);
         lm->setMaxPictureBytes(0);
         QCOMPARE(lm->maxPictureBytes(), LoadManager::defaultMaxPictureBytes);
+    }
+
+    // A server that streams a 500 MB "picture": the download is cut where it passes
+    // the shipped limit, and the client never takes in more than the limit and one
+    // read buffer (the fake makes the body as it is sent; nothing holds 500 MB).
+    void streamedPictureIsCutAtTheLimit_data()
+    {
+        QTest::addColumn<bool>("announced"); // Content-Length given
+        QTest::newRow("length unannounced") << false;
+        QTest::newRow("500 MB announced") << true;
+    }
+    void streamedPictureIsCutAtTheLimit()
+    {
+        QFETCH(bool, announced);
+        FakeGateway http;
+        const qint64 total = 500LL * 1024 * 1024;
+        FakeGateway::Answer endless = ok({});
+        endless.stream = FakeGateway::streamOf(pngBytes(), 'x', total);
+        endless.announced = announced ? total : -1;
+        http.setAnswer(QStringLiteral("/huge.png"), endless);
+        const qint64 limit = LoadManager::defaultMaxPictureBytes;
+        QCOMPARE(lm->maxPictureBytes(), limit);
+        int errors = 0, calls = 0;
+        qint64 pulled = 0;
+        lm->errorHandler = [&] { ++errors; };
+        const QString url = http.url(QStringLiteral("/huge.png"));
+        lm->load(url, nullptr, [&](const QByteArray &, const QVariantList &) { ++calls; }, QStringLiteral("photo/huge.png"),
+                 {}, [&](qint64 received, qint64) { pulled = std::max(pulled, received); });
+        QTRY_COMPARE_WITH_TIMEOUT(errors, 1, 20000);
+        QTest::qWait(20);
+        QCOMPARE(calls, 0);
+        QVERIFY(!lm->isLoading(url));
+        QVERIFY(!lm->inMemory(url));
+        QVERIFY(!QFile::exists(root + QStringLiteral("/photo/huge.png")));
+        QVERIFY2(pulled <= limit + BoundedBody::readAheadBytes, qPrintable(QString::number(pulled)));
+        if (announced)
+            QVERIFY2(pulled < BoundedBody::readAheadBytes, qPrintable(QString::number(pulled)));
+        // The server could write little more than that: the client stopped taking.
+        QVERIFY2(http.streamedBytes() < limit + 16LL * 1024 * 1024, qPrintable(QString::number(http.streamedBytes())));
     }
 
     // Files kept by an older run that are no pictures (or too large) are not

@@ -6,6 +6,7 @@
 #include "ViewControl.h"
 #include "service/GatewayService.h"
 #include "service/JsonService.h"
+#include "util/I18nUtil.h"
 #include "views/components/Dialog.h"
 #include "views/components/LoadingPanel.h"
 #include "views/components/Modals.h"
@@ -144,6 +145,9 @@ private slots:
         QVariantMap params;
         GatewayService::addAccountParams(params);
         QCOMPARE(params.value(QStringLiteral("locale")).toString(), QStringLiteral("zh_CN"));
+        // Qt's own messages follow it: the packaged translation is installed.
+        QVERIFY(I18nUtil::qtTextsTranslated());
+        QCOMPARE(QCoreApplication::translate("QSslSocket", "The certificate has expired"), QStringLiteral("证书已过期"));
     }
 
     void storedSizeFollowsTheWindow()

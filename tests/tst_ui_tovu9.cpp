@@ -5,6 +5,7 @@
 #include "EditionHarness.h"
 
 #include "EditionConfig.h"
+#include "manager/LoadManager.h"
 #include "views/Tovu9HomeView.h"
 #include "views/components/ShuttersCore.h"
 
@@ -173,6 +174,25 @@ private slots:
         QCOMPARE(home()->topIndex(), 1);
         h.gw.settle(200);
         QCOMPARE(h.gw.count(), 0);
+    }
+
+    // A client's site that streams a 500 MB "banner": the fetch is cut at the
+    // pictures' limit, having taken little more than it, and the next banner comes.
+    void streamedBannerIsCutAtThePictureLimit()
+    {
+        h.gw.clear();
+        FakeGateway::Answer endless;
+        endless.contentType = "image/png";
+        endless.stream = FakeGateway::streamOf(picture(Qt::red), 'x', 500LL * 1024 * 1024);
+        h.gw.setAnswer(QStringLiteral("/huge/banner.png"), endless);
+        h.gw.reply(QStringLiteral("/huge/next.png"), picture(Qt::blue));
+        newRun({"/huge/next.png", "/huge/banner.png"});
+        h.freshHome();
+        QVERIFY(h.gw.waitFor(QStringLiteral("/huge/next.png"), 1, 20000));
+        QVERIFY(h.d.waitFor([] { return Tovu9HomeView::topSource().size() == 1; }));
+        QCOMPARE(colours(Tovu9HomeView::topSource()), QList<QColor>{QColor(Qt::blue)});
+        const qint64 limit = LoadManager::instance()->maxPictureBytes();
+        QVERIFY2(h.gw.streamedBytes() < limit + 16LL * 1024 * 1024, qPrintable(QString::number(h.gw.streamedBytes())));
     }
 
     void everyBannerFailing_data()

@@ -2,6 +2,7 @@
 
 #include "AppConfig.h"
 #include "manager/FileManager.h"
+#include "service/BoundedBody.h"
 #include "service/JsonService.h"
 
 #include <algorithm>
@@ -142,30 +143,22 @@ void LoadManager::load(const QString &url, QObject *receiver, Callback callback,
     d.waiters.push_back(Waiter{receiver, receiver == nullptr, std::move(callback), args});
     if (progress)
         connect(reply, &QNetworkReply::downloadProgress, this, std::move(progress));
-    // A body past the limit is stopped as soon as it is announced or received.
-    const qint64 limit = m_maxPictureBytes;
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > limit)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64) {
-        if (received > limit)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, url, reply] { finished(url, reply); });
+    // A body past the limit is stopped as soon as it is announced or read, and
+    // never more than the limit and one read buffer of it is read.
+    BoundedBody *body = BoundedBody::attach(reply, m_maxPictureBytes);
+    connect(reply, &QNetworkReply::finished, this, [this, url, reply, body] { finished(url, reply, body); });
 }
 
-void LoadManager::finished(const QString &url, QNetworkReply *reply)
+void LoadManager::finished(const QString &url, QNetworkReply *reply, BoundedBody *body)
 {
     reply->deleteLater();
     Download d = m_inFlight.take(url);
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const bool httpOk = !status.isValid() || (status.toInt() >= 200 && status.toInt() < 300);
-    QByteArray bytes = reply->error() == QNetworkReply::NoError && httpOk ? reply->readAll() : QByteArray();
+    QByteArray bytes = reply->error() == QNetworkReply::NoError && httpOk ? body->take() : QByteArray();
     // Only pictures are kept, handed out or saved.
-    if (bytes.size() > m_maxPictureBytes || !isPicture(bytes))
+    if (body->overLimit() || !isPicture(bytes))
         bytes.clear();
     if (bytes.isEmpty()) {
         if (errorHandler)

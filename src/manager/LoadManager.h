@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+class BoundedBody;
 class QNetworkReply;
 
 // The download cache: a URL's bytes are fetched once and handed to every caller.
@@ -74,7 +75,7 @@ private:
         std::vector<Waiter> waiters;
     };
 
-    void finished(const QString &url, QNetworkReply *reply);
+    void finished(const QString &url, QNetworkReply *reply, BoundedBody *body);
     static void answer(const Waiter &w, const QByteArray &bytes);
 
     QHash<QString, Download> m_inFlight;

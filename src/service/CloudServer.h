@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 #include <functional>
 
 class QNetworkReply;
@@ -41,7 +42,20 @@ public:
     static CloudSettings settings();
     // Reads the settings from another file (tests); empty: the packaged one again.
     static void setSettingsFile(const QString &path);
-    static bool parseSettings(const QByteArray &xml, CloudSettings *out);
+    static QString settingsFile();
+    // False, with *error (line, column and the parser's words) when not well-formed.
+    static bool parseSettings(const QByteArray &xml, CloudSettings *out, QString *error = nullptr);
+
+    // Empty when the settings can serve the shake game; otherwise the file's name
+    // and the first fault: the file cannot be read or is malformed, uploadHost,
+    // fileHost or fileToken is missing, or an address breaks the gateway's host
+    // rule (https, or plain http only to this machine). imageHost, which no screen
+    // uses, is checked only when it is given.
+    static QString checkSettings();
+    // Why an upload cannot be sent to uploadHost; empty when it can.
+    static QString uploadFault();
+    // Whether a marker file's download URL may be fetched (same rule).
+    static bool isFetchable(const QUrl &url);
 
     static void setTimeoutMs(int ms);
 

@@ -1,7 +1,9 @@
 #include "service/JsonService.h"
 
 #include "AppConfig.h"
+#include "service/BoundedBody.h"
 #include "util/CloneUtil.h"
+#include "util/I18nUtil.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +19,7 @@
 
 namespace {
 int g_timeoutMs = JsonService::defaultTimeoutMs;
+qint64 g_maxAnswerBytes = JsonService::defaultMaxAnswerBytes;
 JsonService::AlertHandler &alertHandler()
 {
     static JsonService::AlertHandler h;
@@ -80,6 +83,21 @@ void JsonService::setTimeoutMs(int ms)
 int JsonService::timeoutMs()
 {
     return g_timeoutMs;
+}
+
+void JsonService::setMaxAnswerBytes(qint64 bytes)
+{
+    g_maxAnswerBytes = bytes > 0 ? bytes : defaultMaxAnswerBytes;
+}
+
+qint64 JsonService::maxAnswerBytes()
+{
+    return g_maxAnswerBytes;
+}
+
+QString JsonService::tooLargeText()
+{
+    return QStringLiteral("服务器返回的数据过大，已停止接收");
 }
 
 void JsonService::setAlertHandler(AlertHandler handler)
@@ -172,7 +190,8 @@ JsonService::Outcome JsonService::interpret(const QByteArray &body, Answer *answ
     const auto code = object.constFind(QLatin1String("exception_code"));
     if (code != object.constEnd() && !code->isNull() && !code->isUndefined()) {
         const QJsonValue description = object.value(QLatin1String("exception_description"));
-        *message = description.isString() ? description.toString()
+        // The server's own words, bounded like every text of an answer that is shown.
+        *message = description.isString() ? CloneUtil::boundedText(description.toString())
                    : description.isDouble() ? valueText(description.toDouble())
                                             : QStringLiteral("");
         return Outcome::ServerFailure;
@@ -219,10 +238,18 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
         if (reply->isRunning())
             reply->abort();
     });
+    // No real answer comes near the bound; a longer one is cut off, not buffered.
+    BoundedBody *received = BoundedBody::attach(reply, g_maxAnswerBytes);
     QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, onResult = std::move(onResult), onFault = std::move(onFault)]() {
+                     [reply, received, onResult = std::move(onResult), onFault = std::move(onFault)]() {
         reply->deleteLater();
         NetworkActivity::instance()->end();
+        if (received->overLimit()) {
+            // Sent and answered, but the answer was never read whole.
+            if (onFault)
+                onFault(Fault(Fault::Unknown, tooLargeText()));
+            return;
+        }
         if (reply->error() != QNetworkReply::NoError) {
             if (onFault)
                 onFault(transportFault(reply->error(),
@@ -232,7 +259,7 @@ void JsonService::doJson(const QString &baseUrl, const QVariantMap &params, cons
         }
         Answer answer;
         QString message;
-        switch (interpret(reply->readAll(), &answer, &message)) {
+        switch (interpret(received->take(), &answer, &message)) {
         case Outcome::Result:
             if (onResult)
                 onResult(answer);
@@ -259,8 +286,12 @@ Fault JsonService::transportFault(QNetworkReply::NetworkError error, int httpSta
     // The certificate failed the check (expired, self-signed, another host's): the
     // request never went out, and the network says why.
     case QNetworkReply::SslHandshakeFailedError:
-        return Fault(Fault::NotSent, networkMessage.isEmpty() ? QStringLiteral("网络连接失败")
-                                                              : QStringLiteral("安全连接失败：%1").arg(networkMessage));
+        // Qt's words in the app's language when its translations hold them.
+        return Fault(Fault::NotSent, networkMessage.isEmpty()
+                                         ? QStringLiteral("网络连接失败")
+                                         : QStringLiteral("安全连接失败：%1")
+                                               .arg(I18nUtil::qtText(networkMessage,
+                                                                     QStringLiteral("服务器的安全证书未通过验证"))));
     // The request never reached the server.
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::HostNotFoundError:

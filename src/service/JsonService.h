@@ -52,6 +52,10 @@ class JsonService
 {
 public:
     static constexpr int defaultTimeoutMs = 20000;
+    // The longest answer read. The largest real one, the stand-in's 10,000-hotel
+    // list, weighs 4.7 MiB; past the bound the call fails (tooLargeText) and the
+    // rest of the body is never read.
+    static constexpr qint64 defaultMaxAnswerBytes = 32 * 1024 * 1024;
 
     static void doJson(const QString &baseUrl, const QVariantMap &params, const QString &method,
                        GatewayResult onResult = {}, GatewayFault onFault = {});
@@ -83,6 +87,10 @@ public:
     // Tests shorten the time-out; the shipped value stays 20 s.
     static void setTimeoutMs(int ms);
     static int timeoutMs();
+    // Tests use a small bound; 0 or less restores the shipped one.
+    static void setMaxAnswerBytes(qint64 bytes);
+    static qint64 maxAnswerBytes();
+    static QString tooLargeText();
 
     // Shows a server failure when the caller gave no failure callback. The shell
     // installs the alert dialog here.

@@ -268,7 +268,7 @@ void assignJson(QObject *target, const Prop &p, QJsonValueConstRef value, bool c
     switch (p.kind) {
     case Kind::Text:
         if (t == QJsonValue::String) {
-            QString s = value.toString();
+            QString s = CloneUtil::boundedText(value.toString());
             writeRaw(target, p, &s);
             return;
         }
@@ -438,10 +438,23 @@ QString CloneUtil::moneyText(double amount)
     return QStringLiteral("￥") + amountText(amount);
 }
 
+QString CloneUtil::boundedText(QString text)
+{
+    if (text.size() <= maxTextChars)
+        return text;
+    qsizetype keep = maxTextChars - 1;
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    text.truncate(keep);
+    text += QChar(0x2026);
+    text.squeeze();
+    return text;
+}
+
 QString CloneUtil::toText(const QVariant &value)
 {
     switch (value.typeId()) {
-    case QMetaType::QString: return value.toString();
+    case QMetaType::QString: return boundedText(value.toString());
     case QMetaType::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QMetaType::Double:
     case QMetaType::Float: return numberText(value.toDouble());
@@ -452,7 +465,7 @@ QString CloneUtil::toText(const QVariant &value)
     default:
         if (isNullValue(value))
             return QString();
-        return value.toString();
+        return boundedText(value.toString());
     }
 }
 

@@ -73,7 +73,15 @@ public:
     // number or flag field; a non-list given to a list field).
     static QVariant convertValue(const QVariant &value, QMetaType fieldType, bool *keep = nullptr);
 
-    // The pieces of the table, usable on their own.
+    // The longest text an answer gives a record or a failure: far beyond any real
+    // name, description or message, short enough that no single text can take the
+    // text layout of a row or an alert down.
+    static constexpr qsizetype maxTextChars = 65536;
+    // The text, or its first maxTextChars - 1 characters and "…" (a character
+    // outside the basic plane is never split).
+    static QString boundedText(QString text);
+
+    // The pieces of the table, usable on their own. Texts are bounded (boundedText).
     static QString toText(const QVariant &value);
     static int toWhole(const QVariant &value);
     static double toReal(const QVariant &value);

@@ -2,10 +2,14 @@
 
 #include "AppConfig.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QTranslator>
+#include <algorithm>
 
 namespace {
 struct Bundle
@@ -47,6 +51,59 @@ QString I18nUtil::bundleLocale()
 void I18nUtil::reload()
 {
     load(bundleLocale());
+}
+
+namespace {
+struct QtTexts
+{
+    QTranslator *translator = nullptr;
+    bool english = true; // the locale's words are Qt's own
+};
+QtTexts &qtTexts()
+{
+    static QtTexts t;
+    return t;
+}
+} // namespace
+
+bool I18nUtil::loadQtTranslations(const QString &locale, const QString &dir)
+{
+    QtTexts &t = qtTexts();
+    if (t.translator) {
+        QCoreApplication::removeTranslator(t.translator);
+        delete t.translator;
+        t.translator = nullptr;
+    }
+    t.english = locale == QLatin1String("en");
+    if (t.english)
+        return true;
+    // Only Qt's base module: its network, file and dialog texts are the ones a
+    // guest can read.
+    auto *translator = new QTranslator;
+    if (!translator->load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"), dir)
+        || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    t.translator = translator;
+    return true;
+}
+
+bool I18nUtil::qtTextsTranslated()
+{
+    return qtTexts().english || qtTexts().translator;
+}
+
+QString I18nUtil::qtText(const QString &qtMessage, const QString &ownWords)
+{
+    if (qtMessage.isEmpty())
+        return ownWords;
+    if (qtTexts().english)
+        return qtMessage;
+    // Translated, and this message among those translated (an untranslated one
+    // is plain ASCII).
+    const bool translated = std::any_of(qtMessage.cbegin(), qtMessage.cend(), [](QChar c) { return c.unicode() > 0x7f; });
+    return qtTexts().translator && translated ? qtMessage : ownWords;
 }
 
 QString I18nUtil::text(const QString &key)

@@ -23,4 +23,14 @@ public:
     // Reads the bundle again for the current locale (lookups also notice a change
     // of the locale by themselves).
     static void reload();
+
+    // Qt's own texts (a network failure's words and the like) in the locale:
+    // installs Qt's translations for it from dir, where the build packages them.
+    // "en" needs none (Qt's own words are English). False when the locale needs
+    // them and none could be loaded; Qt's texts then stay English.
+    static bool loadQtTranslations(const QString &locale, const QString &dir = QStringLiteral(":/i18n"));
+    // Whether Qt's texts follow the locale last given to loadQtTranslations.
+    static bool qtTextsTranslated();
+    // A text of Qt's, when it is in the app's language; else the app's own words.
+    static QString qtText(const QString &qtMessage, const QString &ownWords);
 };

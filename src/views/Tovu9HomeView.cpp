@@ -2,6 +2,8 @@
 
 #include "EditionConfig.h"
 #include "ViewControl.h"
+#include "manager/LoadManager.h"
+#include "service/BoundedBody.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -97,15 +99,17 @@ void Tovu9HomeView::loadTopImage()
     request.setTransferTimeout(fetchTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = r.nam->get(request);
+    // A banner is a picture like any other: cut off at the pictures' limit.
+    BoundedBody *body = BoundedBody::attach(reply, LoadManager::instance()->maxPictureBytes());
     const int generation = r.generation;
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, generation]() {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, body, generation]() {
         reply->deleteLater();
         Run &r = run();
         if (generation != r.generation)
             return;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() == QNetworkReply::NoError && status == 200) {
-            const QImage image = QImage::fromData(reply->readAll());
+        if (reply->error() == QNetworkReply::NoError && status == 200 && !body->overLimit()) {
+            const QImage image = QImage::fromData(body->take());
             if (!image.isNull())
                 r.topSource << image;
         }

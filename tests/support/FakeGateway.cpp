@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -235,6 +236,7 @@ void FakeGateway::clear()
     m_holdAll = false;
     m_default = Answer{};
     m_default.body = "{}";
+    m_streamed = 0;
 }
 
 QList<QPair<QString, QString>> FakeGateway::decodeQuery(const QByteArray &raw)
@@ -404,6 +406,22 @@ int FakeGateway::dropMs(const Request &r) const
     return fault->ms;
 }
 
+std::function<QByteArray(qint64)> FakeGateway::streamOf(const QByteArray &head, char fill, qint64 total,
+                                                       const QByteArray &tail)
+{
+    const QByteArray block(64 * 1024, fill);
+    return [head, block, total, tail](qint64 offset) -> QByteArray {
+        if (offset >= total)
+            return {};
+        if (offset < head.size())
+            return head.mid(offset);
+        const qint64 tailStart = total - tail.size();
+        if (offset >= tailStart)
+            return tail.mid(offset - tailStart);
+        return block.left(std::min<qint64>(block.size(), tailStart - offset));
+    };
+}
+
 void FakeGateway::answer(QTcpSocket *socket, const Answer &a)
 {
     if (a.close || a.drop) {
@@ -413,6 +431,32 @@ void FakeGateway::answer(QTcpSocket *socket, const Answer &a)
     QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + ' ' + reason(a.status) + "\r\n";
     if (!a.contentType.isEmpty())
         out += "Content-Type: " + a.contentType + "\r\n";
+    if (a.stream) {
+        if (a.announced >= 0)
+            out += "Content-Length: " + QByteArray::number(a.announced) + "\r\n";
+        out += "Connection: close\r\n\r\n";
+        socket->write(out);
+        // Kept small, so that what was written is close to what the client took.
+        socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 64 * 1024);
+        auto offset = std::make_shared<qint64>(0);
+        auto pump = [socket, offset, stream = a.stream] {
+            while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 64 * 1024) {
+                const QByteArray piece = stream(*offset);
+                if (piece.isEmpty()) {
+                    socket->disconnectFromHost();
+                    return;
+                }
+                *offset += piece.size();
+                socket->write(piece);
+            }
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, [this, pump](qint64 n) {
+            m_streamed += n;
+            pump();
+        });
+        pump();
+        return;
+    }
     out += "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n";
     out += "Connection: close\r\n\r\n";
     if (a.trickleMs > 0) {

@@ -51,7 +51,16 @@ public:
         bool hold = false;        // answer only on release()
         int trickleMs = 0;        // send the body one byte every trickleMs
         QByteArray contentType = "application/json; charset=utf-8";
+        // A body made as it is sent, in place of body: each call gives the piece
+        // that starts at the offset, empty at the end. Nothing beyond what the
+        // client takes is ever made or held. Sent without Content-Length (the
+        // client learns the end when the connection closes) unless announced >= 0.
+        std::function<QByteArray(qint64 offset)> stream;
+        qint64 announced = -1;
     };
+    // A stream of `total` bytes: head, then fill repeated, then tail.
+    static std::function<QByteArray(qint64)> streamOf(const QByteArray &head, char fill, qint64 total,
+                                                     const QByteArray &tail = {});
 
     struct Request
     {
@@ -135,9 +144,14 @@ public:
     bool waitFor(const QString &method, int n = 1, int timeoutMs = 10000);
     // Runs the event loop a little, so answers already sent reach the app.
     void settle(int ms = 50);
+    // The bytes of streamed bodies written to the connections so far (what the
+    // client's side of the network took; its kernel buffers included).
+    qint64 streamedBytes() const { return m_streamed; }
+
     // Forgets the recorded requests only.
     void forget() { m_requests.clear(); }
-    // Forgets the recorded requests, every answer, fault and the handler.
+    // Forgets the recorded requests, every answer, fault and the handler, and
+    // the count of streamed bytes.
     void clear();
 
     // Form decoding of one query ("+" is a blank, then percent-decoding as UTF-8).
@@ -178,4 +192,5 @@ private:
     };
     QList<Held> m_held;
     QList<Request> m_requests;
+    qint64 m_streamed = 0;
 };

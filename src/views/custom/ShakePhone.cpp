@@ -4,6 +4,7 @@
 #include "ModelLocator.h"
 #include "ViewControl.h"
 #include "model/Card.h"
+#include "service/BoundedBody.h"
 #include "service/CloudServer.h"
 #include "service/Fault.h"
 #include "service/GatewayService.h"
@@ -168,10 +169,18 @@ void ShakePhone::probe()
         httpStatusHandler(0);
         return;
     }
-    QNetworkRequest request(QUrl(CloudServer::getShakeFileUrl(m_todayShakeCount, m_todayDate, cardNo())));
+    const QUrl url(CloudServer::getShakeFileUrl(m_todayShakeCount, m_todayDate, cardNo()));
+    // The address carries the card number: never in the clear to another machine.
+    if (!CloudServer::isFetchable(url)) {
+        httpStatusHandler(0);
+        return;
+    }
+    QNetworkRequest request(url);
     request.setTransferTimeout(g_probeTimeoutMs);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     QNetworkReply *reply = JsonService::network()->get(request);
+    // Only the status is read: a body is never buffered beyond one read buffer.
+    BoundedBody::attach(reply, BoundedBody::bufferBytes);
     m_probe = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
