@@ -1,7 +1,7 @@
 #include "views/booking/HotelListItemRenderer.h"
 
 #include "model/Hotel.h"
-#include "views/booking/RowImage.h"
+#include "views/components/RowImage.h"
 
 void HotelListItemRenderer::setRecord(QObject *r)
 {

@@ -3,7 +3,7 @@
 #include "AppConfig.h"
 #include "model/HotelSearchResult.h"
 #include "util/CloneUtil.h"
-#include "views/booking/RowImage.h"
+#include "views/components/RowImage.h"
 
 #include <cmath>
 

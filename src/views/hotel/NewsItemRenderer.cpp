@@ -1,7 +1,7 @@
 #include "views/hotel/NewsItemRenderer.h"
 
 #include "model/News.h"
-#include "views/booking/RowImage.h"
+#include "views/components/RowImage.h"
 
 void NewsItemRenderer::setRecord(QObject *r)
 {

@@ -1,7 +1,7 @@
 #include "views/hotel/PhotoCell.h"
 
 #include "model/Photo.h"
-#include "views/booking/RowImage.h"
+#include "views/components/RowImage.h"
 
 void PhotoCell::setRecord(QObject *r)
 {

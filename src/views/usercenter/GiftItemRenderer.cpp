@@ -1,7 +1,7 @@
 #include "views/usercenter/GiftItemRenderer.h"
 
 #include "model/Gift.h"
-#include "views/booking/RowImage.h"
+#include "views/components/RowImage.h"
 
 void GiftItemRenderer::setRecord(QObject *r)
 {

@@ -1,4 +1,4 @@
-#include "skins/SkinRules.h"
+#include "views/components/SkinRules.h"
 
 QString SkinRules::buttonState(bool enabled, bool down, bool hovered)
 {
