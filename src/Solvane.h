@@ -13,6 +13,7 @@
 #include <functional>
 
 class QQmlApplicationEngine;
+class QQuickItem;
 class QQuickWindow;
 
 // The application: the start-up sequence, the splash, the first screen chosen by
@@ -79,6 +80,21 @@ signals:
 private:
     friend class Singleton<Solvane>;
     Solvane();
+
+    // The steps of start-up, in the order startUp runs them.
+    // The locale from the device's languages; the resource bundles follow it.
+    static QString useDeviceLocale();
+    // Stores the locale in AppConfig, whose first use reads the configuration file.
+    // False (and *error) when the configuration cannot be used.
+    static bool readConfiguration(const QString &locale, QString *error);
+    // The app state: its construction loads the hotel list and signs in a saved member.
+    static void createAppState();
+    // The application becomes the default parent of pop-ups, over the screen stack.
+    static void registerApplication(QQuickItem *app, QObject *stack);
+    // The window's size in design units, and whether the device runs iOS, in AppConfig.
+    void storeScreen();
+    // The home screen that the home style names.
+    void openFirstScreen();
     void hideSplash();
     void firstFrameShown();
 

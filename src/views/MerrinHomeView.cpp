@@ -44,7 +44,7 @@ void MerrinHomeView::componentComplete()
 
 void MerrinHomeView::init()
 {
-    runInitSteps({1, 4, 5});
+    runInitSteps({InitStep::TitleFromName, InitStep::BecomeNavigator, InitStep::HomeBackColor});
     m_imageWidth = 3 * AppConfig::i()->width() / 16;
     emit imageWidthChanged();
     m_clientPagesVisible = !reviewSwitchOn();
