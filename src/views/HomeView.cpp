@@ -49,7 +49,8 @@ HomeView::~HomeView() = default;
 void HomeView::componentComplete()
 {
     QQuickItem::componentComplete();
-    addHandler();
+    if (dropsStaleCachesOnArrival())
+        addHandler();
     init();
 }
 

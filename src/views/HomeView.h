@@ -106,7 +106,11 @@ protected:
         HomeBackColor,
     };
 
+    // On each arrival: addHandler unless the home keeps the caches as they are
+    // (dropsStaleCachesOnArrival), then init.
     void componentComplete() override;
+    // Whether arriving here drops the news and gifts cached too long ago (addHandler).
+    virtual bool dropsStaleCachesOnArrival() const { return true; }
     void runInitSteps(std::initializer_list<InitStep> steps);
     // A typed news list: the type name is its data, title and filter.
     static void typeNewsList(const QString &typeName);

@@ -36,12 +36,6 @@ bool MerrinHomeView::reviewSwitchOn()
     return AppConfig::i()->isIOS() && until.isValid() && now() < until;
 }
 
-void MerrinHomeView::componentComplete()
-{
-    QQuickItem::componentComplete();
-    init();
-}
-
 void MerrinHomeView::init()
 {
     runInitSteps({InitStep::TitleFromName, InitStep::BecomeNavigator, InitStep::HomeBackColor});
