@@ -64,9 +64,6 @@ public:
     // display, so that work the first frame does not need waits for it; at once
     // when that frame is shown already or no start-up is under way.
     static void afterFirstFrame(QObject *context, std::function<void()> fn);
-    // The result screen's component, made in idle time after the first frame so
-    // that the first tap that opens it finds it compiled. A component, never a screen.
-    QQmlComponent *preparedResults() const { return m_preparedResults; }
 
 protected:
     // The device's back key takes the one back path (ViewControl::deviceBack); while
@@ -102,6 +99,8 @@ private:
     QQuickWindow *m_window = nullptr;
     bool m_splashVisible = true;
     QUrl m_splashSource;
+    // The result screen's component, made in idle time after the first frame so
+    // that the first tap that opens it finds it compiled. A component, never a screen.
     QPointer<QQmlComponent> m_preparedResults;
     QMetaObject::Connection m_firstFrame;
 };

@@ -32,8 +32,3 @@ QStringList SkinRules::stateGroups(const QString &state)
     };
     return groups.value(state);
 }
-
-bool SkinRules::inGroup(const QString &state, const QString &group)
-{
-    return stateGroups(state).contains(group);
-}
