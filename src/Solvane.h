@@ -86,7 +86,8 @@ private:
     static bool readConfiguration(const QString &locale, QString *error);
     // The app state: its construction loads the hotel list and signs in a saved member.
     static void createAppState();
-    // The application becomes the default parent of pop-ups, over the screen stack.
+    // The application becomes ViewControl's app (the default parent of pop-ups) and
+    // the stack its navigator.
     static void registerApplication(QQuickItem *app, QObject *stack);
     // The window's size in design units, and whether the device runs iOS, in AppConfig.
     void storeScreen();
