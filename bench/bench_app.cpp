@@ -7,8 +7,9 @@
 //   start     spawn -> the home's first frame swapped (splash hold 0), on xcb with
 //             OpenGL and with the software renderer (under Xvfb when there is no
 //             display)
-//   memory    peak resident memory 5 s after the first frame; the app's is read
-//             with its hotel list not yet applied (asserted)
+//   memory    peak resident memory 5 s after the first frame; the app's takes in
+//             the 30-hotel list and the reference database's first open, both
+//             applied after that frame (asserted: the list waits for it)
 //   tap       the app's own part of a tap that opens the 100-hotel result list:
 //             answer arrived -> decoded -> records -> screen made -> first frame,
 //             the first tap of a run and later ones, beside an empty Page pushed
@@ -176,7 +177,8 @@ MemoryFigure memoryFigure(const QStringList &env, const QString &config)
     for (int i = 0; i < 3; ++i) {
         const Run f = startOnce("floor-memory", config, env);
         const Run a = startOnce("app-memory", config, env);
-        // The hotel list is applied after the first frame: it has no part in this figure.
+        // The hotel list waits for the first frame (none listed then); the peak, read
+        // 5 s later, includes applying it.
         if (a.numbers.size() < 2 || a.numbers[1] != 0)
             m.listWaited = false;
         floor.push_back(f.numbers.at(0) / 1024);
@@ -266,7 +268,7 @@ int main(int argc, char **argv)
                QStringLiteral("%1 / %2 (%3 / %4 vs %5 / %6 MiB)%7")
                    .arg(ratioText(gl.ratio), ratioText(sw.ratio))
                    .arg(gl.app, 0, 'f', 1).arg(sw.app, 0, 'f', 1).arg(gl.floor, 0, 'f', 1).arg(sw.floor, 0, 'f', 1)
-                   .arg(gl.listWaited && sw.listWaited ? QString() : QStringLiteral(" HOTEL LIST APPLIED BEFORE")),
+                   .arg(gl.listWaited && sw.listWaited ? QString() : QStringLiteral(" HOTEL LIST APPLIED BEFORE THE FIRST FRAME")),
                QStringLiteral("at most 1.2x / 1.5x"),
                gl.listWaited && sw.listWaited && gl.ratio.median <= 1.2 && sw.ratio.median <= 1.5);
 

@@ -1,6 +1,8 @@
 // Decoding and converting gateway answers: a rate search of 100 hotels x 8 room
-// types x 30 nights, and the group's hotel list at 100 to 10,000 hotels over 300
-// cities, each beside QJsonDocument::fromJson of the same bytes alone.
+// types x 30 nights into records, and the group's hotel list at 100 to 10,000
+// hotels over 300 cities into the app state (records, the hotels by id, the
+// brands, and the city names looked up in the reference database), each beside
+// QJsonDocument::fromJson of the same bytes alone.
 #include "AppConfig.h"
 #include "ModelLocator.h"
 #include "model/Hotel.h"
@@ -82,8 +84,6 @@ QByteArray hotelListAnswer(int hotels, int cities = 300)
     return b;
 }
 
-int g_lookups = 0;
-
 void BM_RateSearchDecodeConvert_floor(benchmark::State &state)
 {
     const QByteArray bytes = rateSearchAnswer();
@@ -164,11 +164,9 @@ void BM_HotelListToState(benchmark::State &state)
 {
     const int n = int(state.range(0));
     const QByteArray bytes = hotelListAnswer(n);
-    int lookups = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ModelLocator *ml = freshState();
-        g_lookups = 0;
         state.ResumeTiming();
         Answer answer;
         QString message;
@@ -176,12 +174,10 @@ void BM_HotelListToState(benchmark::State &state)
         ml->applyHotelList(answer);
         benchmark::DoNotOptimize(ml->hotelList()->count());
         state.PauseTiming();
-        lookups = g_lookups;
         if (ml->hotelList()->count() != n || ml->hotels().size() != n)
             state.SkipWithError("wrong hotel list");
         state.ResumeTiming();
     }
-    state.counters["city_lookups"] = lookups;
     state.counters["brands"] = double(ModelLocator::i()->hotelBrands().size());
     state.SetComplexityN(n);
 }

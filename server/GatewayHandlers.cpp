@@ -383,8 +383,6 @@ QJsonObject GatewayHandlers::modifyCardProfile(const Params &p)
         sets << QStringLiteral("marry_day = ?");
         binds << (day.isEmpty() ? QVariant() : QVariant(day));
     }
-    if (card.value(QStringLiteral("mobile")).toString().isEmpty() && card.value(QStringLiteral("email")).toString().isEmpty())
-        ; // nothing to keep
     sets << QStringLiteral("last_modify_time = ?");
     binds << now() << cardNo;
     m_db.exec(QStringLiteral("UPDATE cards SET %1 WHERE card_no = ?").arg(sets.join(QStringLiteral(", "))), binds);
@@ -754,7 +752,6 @@ namespace {
 
 struct Rate
 {
-    QString code;
     double factor = 1;
     int minDays = 0;
     int advanceDay = 0;
@@ -767,8 +764,8 @@ QHash<QString, Rate> loadRates(Database &db)
     QHash<QString, Rate> rates;
     QSqlQuery q = db.exec(QStringLiteral("SELECT rate_code, factor, min_days, advance_day, kind, extra_breakfast FROM rates"));
     while (q.next())
-        rates.insert(q.value(0).toString(), {q.value(0).toString(), q.value(1).toDouble(), q.value(2).toInt(),
-                                             q.value(3).toInt(), q.value(4).toString(), q.value(5).toInt()});
+        rates.insert(q.value(0).toString(), {q.value(1).toDouble(), q.value(2).toInt(), q.value(3).toInt(),
+                                             q.value(4).toString(), q.value(5).toInt()});
     return rates;
 }
 

@@ -144,12 +144,72 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
     m_splashVisible = true;
     emit splashVisibleChanged();
 
-    // 1-3: the locale from the device's languages; the resource bundles follow the
-    // default locale; storing it is AppConfig's first use, which reads the file.
+    const QString locale = useDeviceLocale();
+    if (!readConfiguration(locale, error))
+        return false;
+
+    // Server failures without a failure callback show an alert.
+    JsonService::setAlertHandler([](const QString &message) { Dialog::alert(message); });
+
+    // Until the first frame is up, work that it does not need waits (afterFirstFrame).
+    g_firstFramePending = true;
+
+    createAppState();
+
+    applyStylesheet();
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    engine->load(QUrl(QStringLiteral("qrc:/Solvane/views/Main.qml")));
+    if (engine->rootObjects().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("the main window could not be created");
+        return false;
+    }
+    m_window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
+    QQuickItem *app = m_window ? m_window->findChild<QQuickItem *>(QStringLiteral("app")) : nullptr;
+    QObject *stack = m_window ? m_window->findChild<QObject *>(QStringLiteral("stack")) : nullptr;
+    if (!app || !stack) {
+        if (error)
+            *error = QStringLiteral("the main window has no screen stack");
+        return false;
+    }
+
+    m_window->installEventFilter(this);
+
+    registerApplication(app, stack);
+    storeScreen();
+    openFirstScreen();
+    // A splash that is hidden already (no minimum time left) is never decoded.
+    m_splashSource = splashFor(qRound(m_window->height() * m_window->devicePixelRatio()));
+    emit splashSourceChanged();
+
+    // The first frame shows the home; whatever waited for it runs after it. A window
+    // that is never drawn (not exposed) lets it run after a second.
+    disconnect(m_firstFrame);
+    m_firstFrame = connect(m_window, &QQuickWindow::frameSwapped, this, &Solvane::firstFrameShown,
+                           Qt::QueuedConnection);
+    QTimer::singleShot(1000, m_window, [this] { firstFrameShown(); });
+    QPointer<QQmlApplicationEngine> e(engine);
+    afterFirstFrame(this, [this, e] {
+        if (!e || m_preparedResults)
+            return;
+        // Owned by the engine: it goes with it.
+        m_preparedResults = new QQmlComponent(e, QUrl(QString::fromLatin1(GroupHome3View::WIN_HOTEL_SEARCH_RESULT)),
+                                              QQmlComponent::Asynchronous, e);
+    });
+    return true;
+}
+
+QString Solvane::useDeviceLocale()
+{
     const QString locale = chooseLocale(uiLanguages());
     QLocale::setDefault(QLocale(locale));
     // Qt's own messages (a failed secure connection) follow the app's language.
     I18nUtil::loadQtTranslations(locale);
+    return locale;
+}
+
+bool Solvane::readConfiguration(const QString &locale, QString *error)
+{
     AppConfig *config = AppConfig::i();
     if (!config->loadError().isEmpty()) {
         if (error)
@@ -182,70 +242,38 @@ bool Solvane::startUp(QQmlApplicationEngine *engine, QString *error)
             return false;
         }
     }
+    return true;
+}
 
-    // Server failures without a failure callback show an alert.
-    JsonService::setAlertHandler([](const QString &message) { Dialog::alert(message); });
-
-    // Until the first frame is up, work that it does not need waits (afterFirstFrame).
-    g_firstFramePending = true;
-
-    // 4: the app state; its construction loads the hotel list and signs in a saved member.
+void Solvane::createAppState()
+{
     ModelLocator::i()->setUser(nullptr);
+}
 
-    applyStylesheet();
-    engine->addImportPath(QStringLiteral("qrc:/"));
-    engine->load(QUrl(QStringLiteral("qrc:/Solvane/views/Main.qml")));
-    if (engine->rootObjects().isEmpty()) {
-        if (error)
-            *error = QStringLiteral("the main window could not be created");
-        return false;
-    }
-    m_window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
-    QQuickItem *app = m_window ? m_window->findChild<QQuickItem *>(QStringLiteral("app")) : nullptr;
-    QObject *stack = m_window ? m_window->findChild<QObject *>(QStringLiteral("stack")) : nullptr;
-    if (!app || !stack) {
-        if (error)
-            *error = QStringLiteral("the main window has no screen stack");
-        return false;
-    }
-
-    m_window->installEventFilter(this);
-
-    // 5: the application is the default parent of pop-ups.
+void Solvane::registerApplication(QQuickItem *app, QObject *stack)
+{
     ViewControl::i()->setApp(app);
     ViewControl::i()->setNavigator(stack);
+}
 
-    // 6: the screen, in design units; iOS reports itself for phones and tablets alike.
+void Solvane::storeScreen()
+{
+    AppConfig *config = AppConfig::i();
     config->set_width(m_window->width());
     config->set_height(m_window->height());
     // A phone's platform sizes the window to the screen once it is shown, which can
     // come after this point: the stored size follows the window's.
     connect(m_window, &QWindow::widthChanged, config, [config](int w) { config->set_width(w); });
     connect(m_window, &QWindow::heightChanged, config, [config](int h) { config->set_height(h); });
+    // iOS reports itself for phones and tablets alike.
     config->set_isIOS(QSysInfo::productType() == QLatin1String("ios")
                       || QSysInfo::prettyProductName().contains(QLatin1String("iPhone")));
-    // 7: the first screen.
-    ViewControl::i()->setFirstScreen(homeScreenUrl(config->home_style()));
-    firstScreenReady();
-    // A splash that is hidden already (no minimum time left) is never decoded.
-    m_splashSource = splashFor(qRound(m_window->height() * m_window->devicePixelRatio()));
-    emit splashSourceChanged();
+}
 
-    // The first frame shows the home; whatever waited for it runs after it. A window
-    // that is never drawn (not exposed) lets it run after a second.
-    disconnect(m_firstFrame);
-    m_firstFrame = connect(m_window, &QQuickWindow::frameSwapped, this, &Solvane::firstFrameShown,
-                           Qt::QueuedConnection);
-    QTimer::singleShot(1000, m_window, [this] { firstFrameShown(); });
-    QPointer<QQmlApplicationEngine> e(engine);
-    afterFirstFrame(this, [this, e] {
-        if (!e || m_preparedResults)
-            return;
-        // Owned by the engine: it goes with it.
-        m_preparedResults = new QQmlComponent(e, QUrl(QString::fromLatin1(GroupHome3View::WIN_HOTEL_SEARCH_RESULT)),
-                                              QQmlComponent::Asynchronous, e);
-    });
-    return true;
+void Solvane::openFirstScreen()
+{
+    ViewControl::i()->setFirstScreen(homeScreenUrl(AppConfig::i()->home_style()));
+    firstScreenReady();
 }
 
 bool Solvane::eventFilter(QObject *watched, QEvent *event)

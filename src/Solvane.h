@@ -13,6 +13,7 @@
 #include <functional>
 
 class QQmlApplicationEngine;
+class QQuickItem;
 class QQuickWindow;
 
 // The application: the start-up sequence, the splash, the first screen chosen by
@@ -63,9 +64,6 @@ public:
     // display, so that work the first frame does not need waits for it; at once
     // when that frame is shown already or no start-up is under way.
     static void afterFirstFrame(QObject *context, std::function<void()> fn);
-    // The result screen's component, made in idle time after the first frame so
-    // that the first tap that opens it finds it compiled. A component, never a screen.
-    QQmlComponent *preparedResults() const { return m_preparedResults; }
 
 protected:
     // The device's back key takes the one back path (ViewControl::deviceBack); while
@@ -79,6 +77,22 @@ signals:
 private:
     friend class Singleton<Solvane>;
     Solvane();
+
+    // The steps of start-up, in the order startUp runs them.
+    // The locale from the device's languages; the resource bundles follow it.
+    static QString useDeviceLocale();
+    // Stores the locale in AppConfig, whose first use reads the configuration file.
+    // False (and *error) when the configuration cannot be used.
+    static bool readConfiguration(const QString &locale, QString *error);
+    // The app state: its construction loads the hotel list and signs in a saved member.
+    static void createAppState();
+    // The application becomes ViewControl's app (the default parent of pop-ups) and
+    // the stack its navigator.
+    static void registerApplication(QQuickItem *app, QObject *stack);
+    // The window's size in design units, and whether the device runs iOS, in AppConfig.
+    void storeScreen();
+    // The home screen that the home style names.
+    void openFirstScreen();
     void hideSplash();
     void firstFrameShown();
 
@@ -86,6 +100,8 @@ private:
     QQuickWindow *m_window = nullptr;
     bool m_splashVisible = true;
     QUrl m_splashSource;
+    // The result screen's component, made in idle time after the first frame so
+    // that the first tap that opens it finds it compiled. A component, never a screen.
     QPointer<QQmlComponent> m_preparedResults;
     QMetaObject::Connection m_firstFrame;
 };

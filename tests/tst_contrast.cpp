@@ -5,7 +5,7 @@
 // derived pairs for each demo chain's configured colours.
 #include "AppConfig.h"
 #include "DemoChains.h"
-#include "skins/SkinPalette.h"
+#include "views/components/SkinPalette.h"
 
 #include <QColor>
 #include <QDirIterator>

@@ -1,5 +1,5 @@
 #include "AppConfig.h"
-#include "skins/SkinPalette.h"
+#include "views/components/SkinPalette.h"
 #include "util/I18nUtil.h"
 #include "views/components/ImageShutters.h"
 #include "views/components/ShuttersCore.h"

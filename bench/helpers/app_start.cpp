@@ -153,7 +153,8 @@ int main(int argc, char **argv)
         return appChild(one, argv, [](QQuickWindow *) { ready(); });
     if (m == "memory")
         return appChild(one, argv, [](QQuickWindow *) {
-            // Read with the hotel list not yet applied: it waits for this frame.
+            // The hotel list waits for this frame, so none is listed yet; the peak,
+            // read 5 s later, includes applying it.
             const int listed = ModelLocator::i()->hotelList()->count();
             later(5000, [listed] { ready(QByteArray::number(qlonglong(peakKiB())) + " " + QByteArray::number(listed)); });
         });

@@ -31,11 +31,6 @@ void SingletonBase::removeEventListeners(const QString &name)
     m_listeners.remove(name);
 }
 
-bool SingletonBase::hasEventListener(const QString &name) const
-{
-    return m_listeners.contains(name);
-}
-
 void SingletonBase::dispatchEvent(const QString &name)
 {
     // Copy: a listener may add or drop listeners while it runs.

@@ -20,7 +20,6 @@ public:
     // Named events: the base is an event source that objects can listen on.
     void addEventListener(const QString &name, Listener fn);
     void removeEventListeners(const QString &name);
-    bool hasEventListener(const QString &name) const;
     void dispatchEvent(const QString &name);
 
     static QObject *registered(std::type_index type);

@@ -4,7 +4,7 @@
 
 void CrsGroupHome1View::init()
 {
-    runInitSteps({1, 4, 5});
+    runInitSteps({InitStep::TitleFromName, InitStep::BecomeNavigator, InitStep::HomeBackColor});
 }
 
 void CrsGroupHome1View::promotionList()

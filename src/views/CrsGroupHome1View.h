@@ -10,7 +10,6 @@ class CrsGroupHome1View : public HomeView
     QML_ELEMENT
 public:
     static constexpr const char *PROMOTION_NEWS_TYPE = "优惠促销";
-    static constexpr const char *WIN_TYPE_NEWS_LIST = "qrc:/Solvane/views/hotel/WinTypeNewsList.qml";
     static constexpr const char *WIN_HOTEL_GROUP_CONTACT_US = "qrc:/Solvane/views/hotel/WinHotelGroupContactUs.qml";
 
     explicit CrsGroupHome1View(QQuickItem *parent = nullptr) : HomeView(parent) {}

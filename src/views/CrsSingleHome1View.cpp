@@ -4,7 +4,7 @@
 
 void CrsSingleHome1View::init()
 {
-    runInitSteps({1, 4, 5});
+    runInitSteps({InitStep::TitleFromName, InitStep::BecomeNavigator, InitStep::HomeBackColor});
 }
 
 void CrsSingleHome1View::roomBooking()

@@ -25,7 +25,7 @@ DostraView::SizeRule DostraView::sizeRule(double width, double height)
 void DostraView::init()
 {
     // No title and no exit or web-site visibility steps: the title bar is hidden.
-    runInitSteps({4, 5});
+    runInitSteps({InitStep::BecomeNavigator, InitStep::HomeBackColor});
     AppConfig *config = AppConfig::i();
     m_rule = sizeRule(config->width(), config->height());
     emit sizeRuleChanged();

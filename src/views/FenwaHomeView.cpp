@@ -12,10 +12,10 @@
 
 void FenwaHomeView::init()
 {
-    runInitSteps({1});
+    runInitSteps({InitStep::TitleFromName});
     m_memberCaption = EditionHomes::memberCaption();
     emit memberCaptionChanged();
-    runInitSteps({4, 5});
+    runInitSteps({InitStep::BecomeNavigator, InitStep::HomeBackColor});
 }
 
 void FenwaHomeView::newsList()

@@ -2,7 +2,7 @@
 
 #include "views/HomeView.h"
 
-// The fallback home: tiles over the home background; all five `init` steps.
+// The fallback home: tiles over the home background; every `init` step.
 class GroupHome1View : public HomeView
 {
     Q_OBJECT

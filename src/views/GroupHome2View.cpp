@@ -4,7 +4,7 @@
 
 void GroupHome2View::init()
 {
-    // No web-site control (step 3) and the skin's own background (step 5).
+    // No web-site control and the skin's own background in place of the home colour.
     m_titleBarVisible = !AppConfig::i()->hideHomeBar();
-    runInitSteps({1, 2, 4});
+    runInitSteps({InitStep::TitleFromName, InitStep::ExitUnlessIOS, InitStep::BecomeNavigator});
 }

@@ -24,7 +24,7 @@ static QVariantMap tab(const char *id, const char *name)
 
 void GroupHome3View::init()
 {
-    runInitSteps({1, 4, 5});
+    runInitSteps({InitStep::TitleFromName, InitStep::BecomeNavigator, InitStep::HomeBackColor});
     m_actions = {tab("booking", "预订"), tab("news", "新闻"), tab("order", "订单"), tab("member", "会员"),
                  tab("about", "我们")};
     m_actionsIndex = 0;

@@ -49,31 +49,33 @@ HomeView::~HomeView() = default;
 void HomeView::componentComplete()
 {
     QQuickItem::componentComplete();
-    addHandler();
+    if (dropsStaleCachesOnArrival())
+        addHandler();
     init();
 }
 
 void HomeView::init()
 {
-    runInitSteps({1, 2, 3, 4, 5});
+    runInitSteps({InitStep::TitleFromName, InitStep::ExitUnlessIOS, InitStep::WebsiteInPlaceOfExit,
+                  InitStep::BecomeNavigator, InitStep::HomeBackColor});
 }
 
-void HomeView::runInitSteps(std::initializer_list<int> steps)
+void HomeView::runInitSteps(std::initializer_list<InitStep> steps)
 {
     AppConfig *config = AppConfig::i();
-    for (int step : steps) {
+    for (InitStep step : steps) {
         switch (step) {
-        case 1:
+        case InitStep::TitleFromName:
             m_title = config->name();
             emit titleChanged();
             break;
-        case 2:
+        case InitStep::ExitUnlessIOS:
             m_exitVisible = !config->isIOS();
             break;
-        case 3:
+        case InitStep::WebsiteInPlaceOfExit:
             m_websiteVisible = !m_exitVisible;
             break;
-        case 4:
+        case InitStep::BecomeNavigator:
             // The stack this screen stands in; ViewControl keeps it otherwise.
             for (QObject *p = parent(); p; p = p->parent()) {
                 if (p->objectName() == QLatin1String("stack")) {
@@ -82,7 +84,7 @@ void HomeView::runInitSteps(std::initializer_list<int> steps)
                 }
             }
             break;
-        case 5:
+        case InitStep::HomeBackColor:
             m_backColor = config->home_back_color();
             break;
         }

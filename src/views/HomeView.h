@@ -92,8 +92,26 @@ signals:
     void nearByChanged();
 
 protected:
+    // The steps of `init`, in the order they run; each home runs those it needs.
+    enum class InitStep {
+        // The title becomes the chain's `name`.
+        TitleFromName,
+        // The exit control shows, and takes room, only when the device is not iOS.
+        ExitUnlessIOS,
+        // The web-site control shows, and takes room, exactly when exit is hidden.
+        WebsiteInPlaceOfExit,
+        // The stack this screen stands in becomes `navigator` of ViewControl.
+        BecomeNavigator,
+        // The background colour becomes `home_back_color`.
+        HomeBackColor,
+    };
+
+    // On each arrival: addHandler unless the home keeps the caches as they are
+    // (dropsStaleCachesOnArrival), then init.
     void componentComplete() override;
-    void runInitSteps(std::initializer_list<int> steps);
+    // Whether arriving here drops the news and gifts cached too long ago (addHandler).
+    virtual bool dropsStaleCachesOnArrival() const { return true; }
+    void runInitSteps(std::initializer_list<InitStep> steps);
     // A typed news list: the type name is its data, title and filter.
     static void typeNewsList(const QString &typeName);
     void setBackColor(const QString &color);

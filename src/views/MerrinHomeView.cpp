@@ -36,15 +36,9 @@ bool MerrinHomeView::reviewSwitchOn()
     return AppConfig::i()->isIOS() && until.isValid() && now() < until;
 }
 
-void MerrinHomeView::componentComplete()
-{
-    QQuickItem::componentComplete();
-    init();
-}
-
 void MerrinHomeView::init()
 {
-    runInitSteps({1, 4, 5});
+    runInitSteps({InitStep::TitleFromName, InitStep::BecomeNavigator, InitStep::HomeBackColor});
     m_imageWidth = 3 * AppConfig::i()->width() / 16;
     emit imageWidthChanged();
     m_clientPagesVisible = !reviewSwitchOn();

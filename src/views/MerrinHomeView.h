@@ -57,8 +57,8 @@ signals:
     void clientPagesVisibleChanged();
 
 protected:
-    // No addHandler: arriving here leaves the caches as they are.
-    void componentComplete() override;
+    // Arriving here leaves the caches as they are.
+    bool dropsStaleCachesOnArrival() const override { return false; }
 
 private:
     double m_imageWidth = 50;

@@ -2,8 +2,8 @@
 
 void NolvekHomeView::init()
 {
-    // Without steps 2 and 3 the exit control shows on iOS too.
-    runInitSteps({1, 4, 5});
+    // The exit control shows on every platform (no ExitUnlessIOS); there is no web-site control.
+    runInitSteps({InitStep::TitleFromName, InitStep::BecomeNavigator, InitStep::HomeBackColor});
 }
 
 void NolvekHomeView::productList()

@@ -11,7 +11,7 @@ void TiskelHomeView::init()
     setTitle(AppConfig::i()->booking_phone());
     m_titleBarVisible = !AppConfig::i()->hideHomeBar();
     emit titleBarVisibleChanged();
-    runInitSteps({4});
+    runInitSteps({InitStep::BecomeNavigator});
 }
 
 void TiskelHomeView::promotionList()

@@ -122,7 +122,7 @@ void Tovu9HomeView::init()
 {
     // The title and the stack; white in place of the chain's home colour. The exit
     // control shows on every platform.
-    runInitSteps({1, 4});
+    runInitSteps({InitStep::TitleFromName, InitStep::BecomeNavigator});
     setBackColor(QString::fromLatin1(BACK_COLOR));
 
     loadTopImage();

@@ -5,10 +5,10 @@
 
 void ZELHomeView::init()
 {
-    runInitSteps({1});
+    runInitSteps({InitStep::TitleFromName});
     m_memberCaption = EditionHomes::memberCaption();
     emit memberCaptionChanged();
-    runInitSteps({4, 5});
+    runInitSteps({InitStep::BecomeNavigator, InitStep::HomeBackColor});
 }
 
 void ZELHomeView::vipRight()

@@ -1,29 +1,19 @@
 #pragma once
 
-#include <QPointer>
-#include <QQuickItem>
-#include <QUrl>
+#include "model/Hotel.h"
+#include "views/components/ImageRow.h"
 
-// A row of the branch list: the hotel's texts and its logo.
-class HotelListItemRenderer : public QQuickItem
+// A row of the branch list: the hotel's texts and its logo, saved under "hotel_logo/".
+class HotelListItemRenderer : public ImageRow
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *record READ record WRITE setRecord NOTIFY recordChanged)
-    Q_PROPERTY(QUrl b READ b NOTIFY bChanged)
+    Q_PROPERTY(QUrl b READ b NOTIFY imageSourceChanged)
 public:
-    explicit HotelListItemRenderer(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    explicit HotelListItemRenderer(QQuickItem *parent = nullptr)
+        : ImageRow(Hotel::staticMetaObject, "logo", "logoUrl", "hotel_logo/", parent)
+    {
+    }
 
-    QObject *record() const { return m_record; }
-    void setRecord(QObject *r);
-    QUrl b() const { return m_b; }
-
-signals:
-    void recordChanged();
-    void bChanged();
-
-private:
-    QPointer<QObject> m_record;
-    QUrl m_b;
-    int m_ticket = 0;
+    QUrl b() const { return imageSource(); }
 };

@@ -1,9 +1,7 @@
 #include "views/booking/HotelSearchListItemRenderer.h"
 
 #include "AppConfig.h"
-#include "model/HotelSearchResult.h"
 #include "util/CloneUtil.h"
-#include "views/booking/RowImage.h"
 
 #include <cmath>
 
@@ -33,12 +31,8 @@ QString HotelSearchListItemRenderer::distanceText(double hotelLat, double hotelL
     return QStringLiteral("距离 ") + CloneUtil::numberText(km) + QStringLiteral(" Km");
 }
 
-void HotelSearchListItemRenderer::setRecord(QObject *r)
+void HotelSearchListItemRenderer::recordSet(QObject *r)
 {
-    if (r == m_record)
-        return;
-    m_record = r;
-    emit recordChanged();
     auto *hotel = qobject_cast<HotelSearchResult *>(r);
     // Everything shown is recomputed from the record: rows are reused.
     const QString info = hotel ? distanceText(hotel->latitude(), hotel->longitude(), AppConfig::i()->latitude(),
@@ -47,17 +41,5 @@ void HotelSearchListItemRenderer::setRecord(QObject *r)
     if (info != m_info) {
         m_info = info;
         emit infoChanged();
-    }
-    ++m_ticket;
-    if (!m_logo.isEmpty()) {
-        m_logo.clear();
-        emit logoBytesChanged();
-    }
-    if (hotel && !hotel->logo().isEmpty()) {
-        RowImage::load(this, hotel->logoUrl(), QStringLiteral("hotel_logo/") + hotel->logo(), &m_ticket, m_ticket,
-                       [this](const QUrl &src) {
-                           m_logo = src;
-                           emit logoBytesChanged();
-                       });
     }
 }

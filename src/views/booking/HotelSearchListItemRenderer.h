@@ -1,28 +1,26 @@
 #pragma once
 
-#include <QPointer>
-#include <QQuickItem>
-#include <QUrl>
+#include "model/HotelSearchResult.h"
+#include "views/components/ImageRow.h"
 
 // A row of the rate-search results: the hotel's texts, its logo from the
 // download cache and, when a position is known, its distance from the guest.
-class HotelSearchListItemRenderer : public QQuickItem
+class HotelSearchListItemRenderer : public ImageRow
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *record READ record WRITE setRecord NOTIFY recordChanged)
     Q_PROPERTY(QString info READ info NOTIFY infoChanged)
-    Q_PROPERTY(QUrl logoBytes READ logoBytes NOTIFY logoBytesChanged)
+    Q_PROPERTY(QUrl logoBytes READ logoBytes NOTIFY imageSourceChanged)
 public:
     static constexpr double EARTH_RADIUS = 6378.137;
 
-    explicit HotelSearchListItemRenderer(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    explicit HotelSearchListItemRenderer(QQuickItem *parent = nullptr)
+        : ImageRow(HotelSearchResult::staticMetaObject, "logo", "logoUrl", "hotel_logo/", parent)
+    {
+    }
 
-    QObject *record() const { return m_record; }
-    void setRecord(QObject *r);
     QString info() const { return m_info; }
-    // The loaded logo as a data URL for an Image; empty while there is none.
-    QUrl logoBytes() const { return m_logo; }
+    QUrl logoBytes() const { return imageSource(); }
 
     static double rad(double degrees);
     // Haversine distance in km, rounded to two decimals.
@@ -31,13 +29,11 @@ public:
     static QString distanceText(double hotelLat, double hotelLng, double deviceLat, double deviceLng);
 
 signals:
-    void recordChanged();
     void infoChanged();
-    void logoBytesChanged();
+
+protected:
+    void recordSet(QObject *record) override;
 
 private:
-    QPointer<QObject> m_record;
     QString m_info;
-    QUrl m_logo;
-    int m_ticket = 0;
 };

@@ -1,33 +1,24 @@
 #pragma once
 
-#include <QPointer>
-#include <QQuickItem>
-#include <QUrl>
+#include "model/Photo.h"
+#include "views/components/ImageRow.h"
 
 // A picture cell of the photo pane: asks the download cache for its photo at
 // the screen's width, saved under the photo's own path, so the thumbnail and
 // the pager cell of one photo share one download.
-class PhotoCell : public QQuickItem
+class PhotoCell : public ImageRow
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Use ThumbImageRenderer or PhotoRenderer")
-    Q_PROPERTY(QObject *record READ record WRITE setRecord NOTIFY recordChanged)
-    Q_PROPERTY(QUrl picture READ picture NOTIFY pictureChanged)
+    Q_PROPERTY(QUrl picture READ picture NOTIFY imageSourceChanged)
 public:
-    explicit PhotoCell(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
-    QObject *record() const { return m_record; }
-    void setRecord(QObject *r);
-    QUrl picture() const { return m_picture; }
+    explicit PhotoCell(QQuickItem *parent = nullptr)
+        : ImageRow(Photo::staticMetaObject, "path", "photoUrl", "", parent)
+    {
+    }
 
-signals:
-    void recordChanged();
-    void pictureChanged();
-
-private:
-    QPointer<QObject> m_record;
-    QUrl m_picture;
-    int m_ticket = 0;
+    QUrl picture() const { return imageSource(); }
 };
 
 class ThumbImageRenderer : public PhotoCell

@@ -7,7 +7,7 @@
 #include "model/Order.h"
 #include "model/RoomTypeSearchResult.h"
 #include "util/CloneUtil.h"
-#include "views/booking/RowImage.h"
+#include "views/components/RowImage.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "manager/LoadManager.h"
 #include "model/News.h"
-#include "views/booking/RowImage.h"
+#include "views/components/RowImage.h"
 
 #include <QPointer>
 

@@ -30,16 +30,6 @@ bool ReviewData::setRate(int reviewTypeId, int rate)
     return false;
 }
 
-int ReviewData::rateOf(int reviewTypeId) const
-{
-    for (const QVariant &entry : m_review_rates) {
-        const QVariantMap m = entry.toMap();
-        if (m.value(QStringLiteral("review_type_id")).toInt() == reviewTypeId)
-            return m.value(QStringLiteral("rate")).toInt();
-    }
-    return 0;
-}
-
 void ReviewData::setContent(const QString &c)
 {
     if (c == m_content)

@@ -33,7 +33,6 @@ public:
     void setReviewRates(const QVariantList &rates);
     // The first entry of the type gets the rate; false when there is none.
     bool setRate(int reviewTypeId, int rate);
-    Q_INVOKABLE int rateOf(int reviewTypeId) const;
     QString content() const { return m_content; }
     void setContent(const QString &c);
     bool reviewed() const { return m_reviewed; }

@@ -1,4 +1,4 @@
-#include "views/booking/RowImage.h"
+#include "views/components/RowImage.h"
 
 #include "manager/LoadManager.h"
 

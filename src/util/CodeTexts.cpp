@@ -1,4 +1,4 @@
-#include "skins/CodeTexts.h"
+#include "util/CodeTexts.h"
 #include "util/I18nUtil.h"
 
 QString CodeTexts::gender(int code)

@@ -1,4 +1,4 @@
-#include "skins/SkinRules.h"
+#include "views/components/SkinRules.h"
 
 QString SkinRules::buttonState(bool enabled, bool down, bool hovered)
 {
@@ -31,9 +31,4 @@ QStringList SkinRules::stateGroups(const QString &state)
          {QStringLiteral("selectedStates"), QStringLiteral("selectedUpStates"), QStringLiteral("disabledStates")}},
     };
     return groups.value(state);
-}
-
-bool SkinRules::inGroup(const QString &state, const QString &group)
-{
-    return stateGroups(state).contains(group);
 }

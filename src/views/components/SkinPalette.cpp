@@ -1,4 +1,4 @@
-#include "skins/SkinPalette.h"
+#include "views/components/SkinPalette.h"
 #include "AppConfig.h"
 
 #include <cmath>

@@ -21,7 +21,6 @@ public:
     Q_INVOKABLE static QString toggleState(bool enabled, bool down, bool hovered, bool selected);
     // "overStates", "downStates", "disabledStates", "selectedStates", "selectedUpStates".
     Q_INVOKABLE static QStringList stateGroups(const QString &state);
-    Q_INVOKABLE static bool inGroup(const QString &state, const QString &group);
     // "normal" or "disabled", for bars, containers and lists.
     Q_INVOKABLE static QString containerState(bool enabled) { return enabled ? QStringLiteral("normal") : QStringLiteral("disabled"); }
 };
