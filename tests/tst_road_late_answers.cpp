@@ -5,6 +5,8 @@
 // ends on the status the server gives.
 #include "tst_member_steps.h"
 
+#include "TestOrders.h"
+
 #include "model/Order.h"
 #include "service/BookingManager.h"
 #include "views/order/WinOrderDetail.h"
@@ -32,18 +34,6 @@ class TestRoadLateAnswers : public QObject
             return false;
         m.gw.releaseAll();
         return true;
-    }
-
-    // A room of the stand-in's hotel 1202, as a room-type row starts it.
-    static Order *startOrder()
-    {
-        ModelLocator *ml = ModelLocator::i();
-        ml->setCurrentHotelId(QStringLiteral("1202"));
-        ml->resetOrder();
-        Order *o = ml->order();
-        o->set_room_type_id(12022);
-        o->set_room_type_name(QStringLiteral("高级双床房"));
-        return o;
     }
 
     bool fillRegistration()
@@ -156,7 +146,7 @@ private slots:
     {
         QFETCH(bool, booking);
         if (booking)
-            startOrder();
+            startStandInOrder();
         QVERIFY(fillRegistration());
         m.gw.setHold(true);
         QVERIFY(ui.press(QStringLiteral("registerBtn")));
@@ -192,7 +182,7 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(QString, told);
-        Order *booked = startOrder();
+        Order *booked = startStandInOrder();
         booked->set_contacter(QStringLiteral("王小明"));
         booked->set_mobile(QStringLiteral("13900139000"));
         QString number;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SendCase.h"
+#include "TestOrders.h"
 
 #include "model/Order.h"
 #include "service/BookingManager.h"
@@ -20,22 +21,10 @@ inline bool anyDialogSays(const QString &text)
     return false;
 }
 
-// A room of the stand-in's hotel 1202 for tonight, as a room-type row starts it.
-inline Order *startOrder()
-{
-    ModelLocator *ml = ModelLocator::i();
-    ml->setCurrentHotelId(QStringLiteral("1202"));
-    ml->resetOrder();
-    Order *o = ml->order();
-    o->set_room_type_id(12022);
-    o->set_room_type_name(QStringLiteral("高级双床房"));
-    return o;
-}
-
 // An order booked in the stand-in through the facade, for the cancellation.
 inline QString bookedOrder()
 {
-    Order *o = startOrder();
+    Order *o = startStandInOrder();
     o->set_contacter(QStringLiteral("王小明"));
     o->set_mobile(QStringLiteral("13900139000"));
     QString number;
@@ -57,7 +46,7 @@ inline QList<SendCase> bookingSendCases()
     order.open = [](ScreenDriver &ui, FakeGateway &) {
         ui.home();
         ModelLocator::i()->setUser(nullptr);
-        startOrder();
+        startStandInOrder();
         ViewControl::i()->showOrderForm();
         return ui.waitForScreen(QStringLiteral("WinCreateOrder")) && ui.type(QStringLiteral("contacter"), QStringLiteral("林晓澜"))
                && ui.type(QStringLiteral("mobile"), QStringLiteral("13900139000"));
