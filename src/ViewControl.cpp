@@ -24,7 +24,7 @@
 #include "model/Hotel.h"
 #include "service/InFlight.h"
 #include "service/UserManager.h"
-#include "views/usercenter/SendFailure.h"
+#include "views/components/SendFailure.h"
 #include "util/CloneUtil.h"
 
 void ViewControl::setNavigator(QObject *stack)

@@ -14,7 +14,7 @@
 #include "views/components/TopScreen.h"
 #include "views/hotel/VGroupPhotos.h"
 #include "service/JsonService.h"
-#include "views/usercenter/SendFailure.h"
+#include "views/components/SendFailure.h"
 
 #include <QJsonArray>
 #include <QQuickWindow>

@@ -3,7 +3,7 @@
 #include "ViewControl.h"
 #include "model/RecordList.h"
 #include "service/JsonService.h"
-#include "views/usercenter/SendFailure.h"
+#include "views/components/SendFailure.h"
 
 void MemberListScreen::setScreenData(const QVariant &d)
 {

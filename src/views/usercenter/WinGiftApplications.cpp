@@ -10,7 +10,7 @@
 #include "util/CloneUtil.h"
 #include "views/components/TopScreen.h"
 #include "service/JsonService.h"
-#include "views/usercenter/SendFailure.h"
+#include "views/components/SendFailure.h"
 #include "views/usercenter/SendOutcome.h"
 
 void WinGiftApplications::refreshList()

@@ -7,7 +7,7 @@
 #include "model/Gift.h"
 #include "model/RecordList.h"
 #include "views/components/Dialog.h"
-#include "views/usercenter/SendFailure.h"
+#include "views/components/SendFailure.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "util/ValidUtil.h"
 #include "views/components/Dialog.h"
 #include "views/components/TopScreen.h"
-#include "views/usercenter/SendFailure.h"
+#include "views/components/SendFailure.h"
 #include "views/usercenter/SendOutcome.h"
 
 #include <QPointer>

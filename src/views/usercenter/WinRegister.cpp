@@ -10,7 +10,7 @@
 #include "views/components/Dialog.h"
 #include "views/components/TopScreen.h"
 #include "views/usercenter/RegisterDraft.h"
-#include "views/usercenter/SendFailure.h"
+#include "views/components/SendFailure.h"
 #include "views/usercenter/SendOutcome.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 #include "service/UserManager.h"
 #include "views/components/Dialog.h"
 #include "views/components/TopScreen.h"
-#include "views/usercenter/SendFailure.h"
+#include "views/components/SendFailure.h"
 #include "views/usercenter/SendOutcome.h"
 
 WinResetPassword::WinResetPassword(QQuickItem *parent) : QQuickItem(parent)

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// What a member screen tells after its request failed (a change's failure text
+// What a screen tells after its request failed (a change's failure text
 // is SendOutcome::failureText).
 namespace SendFailure {
 // A list that did not come: the server's words, or what is missing and why.

@@ -1,4 +1,4 @@
-#include "views/usercenter/SendFailure.h"
+#include "views/components/SendFailure.h"
 
 #include "AppConfig.h"
 
